@@ -1,0 +1,138 @@
+#include "basic.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+using namespace common;
+
+TEST(Colour, PacksAsBlueGreenRedAndCapsComponents) {
+    EXPECT_EQ(RGB(255, 0, 0), 0x0000FF);
+    EXPECT_EQ(RGB(0, 255, 0), 0x00FF00);
+    EXPECT_EQ(RGB(1, 2, 3), 1 + 2 * 256 + 3 * 65536);
+    EXPECT_EQ(RGB(300, 256, 1000), 0xFFFFFF);
+    EXPECT_THROW(RGB(-1, 0, 0), RuntimeError);
+    EXPECT_EQ(components(RGB(31, 63, 127)), (Components{31, 63, 127}));
+}
+
+TEST(HexSplit, PadsToSixDigitsAndReadsOutsideAsWhite) {
+    struct Case {
+        Colour colour;
+        Components expected;
+    } cases[] = {
+        {RGB(255, 0, 0), {255, 0, 0}},  // "FF": shorter than six digits
+        {RGB(0, 0, 255), {0, 0, 255}},   {RGB(31, 63, 127), {31, 63, 127}}, {0, {0, 0, 0}},
+        {-1, {255, 255, 255}},  // "FFFFFFFF" keeps eight digits
+        {RGB(64, 64, 64), {64, 64, 64}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hexSplit(c.colour), c.expected) << c.colour;
+}
+
+TEST(Rounding, CIntTiesToEvenIntDownHalfUp) {
+    struct Case {
+        double in;
+        int cint;
+    } cases[] = {{127.5, 128}, {222.5, 222}, {0.5, 0},     {1.5, 2},    {2.5, 2},
+                 {-0.5, 0},    {-1.5, -2},   {254.4, 254}, {254.6, 255}};
+    for (const auto& c : cases) EXPECT_EQ(CInt(c.in), c.cint) << c.in;
+    EXPECT_EQ(Int(100 * 2.55), 254);
+    EXPECT_EQ(Int(-0.5), -1);
+    EXPECT_EQ(roundHalfUp(2.5), 3);
+    EXPECT_EQ(roundHalfUp(99.4999), 99);
+    EXPECT_THROW(CInt(32767.5), RuntimeError);
+    EXPECT_THROW(CInt(-32769), RuntimeError);
+    EXPECT_EQ(CInt(-32768.4), -32768);
+    EXPECT_THROW(CInt(NAN), RuntimeError);
+    EXPECT_EQ(CLng(70000.5), 70000);
+}
+
+TEST(Int16, OverflowRaisesTheRuntimeError) {
+    Int16 a(32000);
+    EXPECT_EQ(a + Int16(767), 32767);
+    EXPECT_THROW(a + Int16(768), RuntimeError);
+    EXPECT_THROW(Int16(-32768) - Int16(1), RuntimeError);
+    EXPECT_THROW(Int16(200) * Int16(200), RuntimeError);
+    Int16 b(32767);
+    EXPECT_THROW(++b, RuntimeError);
+    EXPECT_EQ(b, 32767);  // the failed step leaves the value alone
+    try {
+        Int16(32767) + Int16(1);
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 6);
+    }
+}
+
+TEST(Val, ReadsTheNumberAtTheStart) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"&H64", 100}, {"12,5", 12},      {"abc", 0},     {"", 0},       {"12.5", 12.5},
+        {"  42", 42},  {"-7.25x", -7.25}, {"+3", 3},      {"&HFF", 255}, {"&hff", 255},
+        {"1 2", 12},   {".5", 0.5},       {"1e3", 1000},  {"2D2", 200},  {"&HFFFF", -1},
+        {"&H", 0},     {"-", 0},          {"1.2.3", 1.2}, {"&O17", 15},  {"5%", 5},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+    EXPECT_THROW(Val("1e999"), RuntimeError);
+}
+
+TEST(Hex, UpperCaseWithoutLeadingZeros) {
+    EXPECT_EQ(Hex(510), "1FE");
+    EXPECT_EQ(Hex(255), "FF");
+    EXPECT_EQ(Hex(0), "0");
+    EXPECT_EQ(Hex(-1), "FFFFFFFF");
+    EXPECT_EQ(Hex(RGB(31, 63, 127)), "7F3F1F");
+}
+
+TEST(Strings, CountCharactersNotBytes) {
+    EXPECT_EQ(Len("grün"), 4);
+    EXPECT_EQ(Left("grün", 3), "grü");
+    EXPECT_EQ(Right("0000FF", 2), "FF");
+    EXPECT_EQ(Mid("7F3F1F", 3, 2), "3F");
+    EXPECT_EQ(Mid("abc", 5, 2), "");
+    EXPECT_EQ(Left("ab", 9), "ab");
+    EXPECT_THROW(Mid("abc", 0, 1), RuntimeError);
+}
+
+TEST(NumberDisplay, LocaleDecimalSignAndPrecision) {
+    setDecimalSignOverride(',');
+    EXPECT_EQ(Str(2.5), "2,5");
+    EXPECT_EQ(Str(2.5f), "2,5");
+    EXPECT_EQ(Str(100.0), "100");
+    EXPECT_EQ(Str(0.1f), "0,1");  // at most 7 significant digits
+    EXPECT_EQ(Str(1.0f / 3.0f), "0,3333333");
+    EXPECT_EQ(Str(1.0 / 3.0), "0,333333333333333");
+    EXPECT_EQ(Str(254.99999f), "255");  // rounded to 7 significant digits
+    EXPECT_EQ(Str(-12.5), "-12,5");
+    EXPECT_EQ(Str(1e15), "1E+15");
+    EXPECT_EQ(Str(123456789.0f), "1,234568E+08");
+    setDecimalSignOverride('.');
+    EXPECT_EQ(Str(2.5), "2.5");
+    EXPECT_EQ(Str(12), "12");
+    EXPECT_EQ(Str(std::int16_t(-3)), "-3");
+    setDecimalSignOverride(0);
+}
+
+TEST(NumberDisplay, FollowsTheCLibraryLocale) {
+    setDecimalSignOverride(0);
+    std::string old = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(Str(2.5), "2.5");
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        EXPECT_EQ(Str(2.5), "2,5");
+        // Val keeps "." as its only decimal point whatever the locale.
+        EXPECT_EQ(Val("12,5"), 12);
+        EXPECT_EQ(Val("12.5"), 12.5);
+    }
+    std::setlocale(LC_NUMERIC, old.c_str());
+}
+
+TEST(FloatLoop, PassCountsFollowSinglePrecision) {
+    EXPECT_EQ(floatLoopPasses(0, 1, 0.002f), 501);
+    EXPECT_EQ(floatLoopPasses(1, 0, -0.1f), 10);
+    EXPECT_EQ(floatLoopPasses(0, 10, 1), 11);
+    float counter = 0;
+    floatLoop(counter, 0, 1, 0.002f, [] {});
+    EXPECT_FLOAT_EQ(counter, 1.0019943f);  // the value that ended the loop
+}
