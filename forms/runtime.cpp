@@ -1,0 +1,464 @@
+// Windows, program lifetime and the event loop.
+#include <QApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "widgets.h"
+
+namespace forms {
+
+// ------------------------------------------------------------------ Form --
+
+namespace {
+
+std::unique_ptr<Control> makeControl(Form* form, const ControlDesign& d, Surface* container) {
+    switch (d.kind) {
+        case Kind::PictureBox:
+            return std::make_unique<PictureBox>(form, d, container);
+        case Kind::Label:
+            return std::make_unique<Label>(form, d, container);
+        case Kind::TextBox:
+            return std::make_unique<TextBox>(form, d, container);
+        case Kind::CommandButton:
+            return std::make_unique<CommandButton>(form, d, container);
+        case Kind::OptionButton:
+            return std::make_unique<OptionButton>(form, d, container);
+        case Kind::HScrollBar:
+        case Kind::VScrollBar:
+            return std::make_unique<ScrollBar>(form, d, container);
+        case Kind::Timer:
+            return std::make_unique<Timer>(form, d, container);
+        case Kind::Image:
+            return std::make_unique<Image>(form, d, container);
+    }
+    return nullptr;
+}
+
+bool lightweight(Kind k) {
+    return k == Kind::Label || k == Kind::Image;
+}
+
+int twipsToPixels(double twips) {
+    if (!std::isfinite(twips) || std::fabs(twips) > 1.0e7) common::raise(common::InvalidProperty);
+    return int(std::lround(twips / twipsPerPixel));
+}
+
+}  // namespace
+
+Form::Form(const FormDesign& design) : name_(design.name) {
+    auto* w = new FormWidget(this);
+    w->setObjectName(QString::fromStdString(design.name));
+    w->setWindowTitle(QString::fromStdString(design.caption));
+    w->setFont(qtFont(design.font));
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, qtColour(design.back));
+    w->setPalette(palette);
+    initSurface(w, this, design.back, design.fore, design.autoRedraw, design.scaleMode);
+    leftPx_ = twipsToPixels(design.left);
+    topPx_ = twipsToPixels(design.top);
+    widthPx_ = twipsToPixels(design.insideWidth) + 2 * frameBorder;
+    heightPx_ = twipsToPixels(design.insideHeight) + frameTop + frameBorder;
+    applyGeometry();
+
+    // Containers may come after their children in a design.
+    std::vector<const ControlDesign*> pending;
+    for (const auto& c : design.controls) pending.push_back(&c);
+    std::map<std::string, Surface*> containers{{"", this}};
+    std::vector<std::pair<const ControlDesign*, Control*>> built;
+    while (!pending.empty()) {
+        size_t before = pending.size();
+        for (auto it = pending.begin(); it != pending.end();) {
+            auto found = containers.find((*it)->container);
+            if (found == containers.end()) {
+                ++it;
+                continue;
+            }
+            const ControlDesign& d = **it;
+            auto control = makeControl(this, d, found->second);
+            if (QWidget* cw = control->widget()) {
+                cw->setFont(qtFont(d.font.value_or(design.font)));
+                cw->setVisible(d.visible);
+                cw->setEnabled(d.enabled);
+                if (!d.flat.has_value() && design.flat) {
+                    // Flat windows make their controls flat too; nothing to
+                    // redo here, the kinds read it from the design below.
+                }
+            }
+            if (auto* pb = dynamic_cast<PictureBox*>(control.get())) containers[d.name] = pb;
+            built.emplace_back(&d, control.get());
+            controls_.push_back(std::move(control));
+            it = pending.erase(it);
+        }
+        if (pending.size() == before) common::raise(common::InvalidProperty);  // unknown container
+    }
+    // Labels and images lie below the other controls of their container.
+    for (auto it = built.rbegin(); it != built.rend(); ++it)
+        if (lightweight(it->first->kind) && it->second->widget()) it->second->widget()->lower();
+    // Keyboard focus order: the design's tab indexes, then design order.
+    std::vector<std::pair<const ControlDesign*, Control*>> focusable;
+    for (auto& b : built)
+        if (b.second->widget() && b.second->widget()->focusPolicy() != Qt::NoFocus) focusable.push_back(b);
+    std::stable_sort(focusable.begin(), focusable.end(), [](const auto& a, const auto& b) {
+        int ia = a.first->tabIndex < 0 ? 1 << 30 : a.first->tabIndex;
+        int ib = b.first->tabIndex < 0 ? 1 << 30 : b.first->tabIndex;
+        return ia < ib;
+    });
+    for (size_t i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(focusable[i - 1].second->widget(), focusable[i].second->widget());
+    w->watchWindow();
+}
+
+Form::~Form() {
+    QWidget* w = window();
+    controls_.clear();
+    delete w;
+}
+
+void Form::applyGeometry() {
+    int insideW = std::max(widthPx_ - 2 * frameBorder, 1);
+    int insideH = std::max(heightPx_ - frameTop - frameBorder, 1);
+    window()->setGeometry(leftPx_ + frameBorder, topPx_ + frameTop, insideW, insideH);
+    resizeLayers(insideW, insideH);
+}
+
+void Form::windowResized(const QSize& inside) {
+    // The user or the window system resized the window.
+    if (inside.width() == insideWidth() && inside.height() == insideHeight()) return;
+    widthPx_ = inside.width() + 2 * frameBorder;
+    heightPx_ = inside.height() + frameTop + frameBorder;
+    resizeLayers(inside.width(), inside.height());
+}
+
+float Form::Left() const {
+    return float(leftPx_ * twipsPerPixel);
+}
+float Form::Top() const {
+    return float(topPx_ * twipsPerPixel);
+}
+float Form::Width() const {
+    return float(widthPx_ * twipsPerPixel);
+}
+float Form::Height() const {
+    return float(heightPx_ * twipsPerPixel);
+}
+
+void Form::setLeft(float twips) {
+    leftPx_ = twipsToPixels(twips);
+    applyGeometry();
+}
+void Form::setTop(float twips) {
+    topPx_ = twipsToPixels(twips);
+    applyGeometry();
+}
+void Form::setWidth(float twips) {
+    if (twips < 0) common::raise(common::InvalidProperty);
+    widthPx_ = std::max(twipsToPixels(twips), 2 * frameBorder + 1);
+    applyGeometry();
+}
+void Form::setHeight(float twips) {
+    if (twips < 0) common::raise(common::InvalidProperty);
+    heightPx_ = std::max(twipsToPixels(twips), frameTop + frameBorder + 1);
+    applyGeometry();
+}
+void Form::Move(float left, std::optional<float> top, std::optional<float> width,
+                std::optional<float> height) {
+    leftPx_ = twipsToPixels(left);
+    if (top) topPx_ = twipsToPixels(*top);
+    if (width) {
+        if (*width < 0) common::raise(common::InvalidProperty);
+        widthPx_ = std::max(twipsToPixels(*width), 2 * frameBorder + 1);
+    }
+    if (height) {
+        if (*height < 0) common::raise(common::InvalidProperty);
+        heightPx_ = std::max(twipsToPixels(*height), frameTop + frameBorder + 1);
+    }
+    applyGeometry();
+}
+
+std::string Form::Caption() const {
+    return window()->windowTitle().toStdString();
+}
+void Form::setCaption(const std::string& text) {
+    window()->setWindowTitle(QString::fromStdString(text));
+}
+
+void Form::Show() {
+    if (!loaded_) return;
+    QWidget* w = window();
+    if (!w->isVisible()) w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+Control& Form::controlNamed(const std::string& name) const {
+    for (const auto& c : controls_)
+        if (c->name() == name) return *c;
+    common::raise(common::InvalidProperty);
+}
+
+void Form::exposed(const QRegion& region) {
+    if (!loaded_) return;
+    // Drawings that were not kept are lost where the window was covered.
+    restoreFromKept(region);
+    for (const auto& c : controls_) {
+        auto* pb = dynamic_cast<PictureBox*>(c.get());
+        if (!pb || !pb->widget()->isVisible()) continue;
+        QPoint origin = pb->widget()->mapTo(window(), QPoint(pb->borderWidth(), pb->borderWidth()));
+        pb->restoreFromKept(region.translated(-origin));
+    }
+    everShown_ = true;
+    if (paintQueued_) return;
+    paintQueued_ = true;
+    QMetaObject::invokeMethod(
+        window(),
+        [this] {
+            paintQueued_ = false;
+            Runtime::instance().run(this, [this] { Paint(); });
+        },
+        Qt::QueuedConnection);
+}
+
+void Form::activated() {
+    if (activatedOnce_ || !loaded_) return;
+    activatedOnce_ = true;
+    QMetaObject::invokeMethod(
+        window(), [this] { Runtime::instance().run(this, [this] { Activate(); }); }, Qt::QueuedConnection);
+}
+
+void Form::markUnloaded() {
+    loaded_ = false;
+    for (const auto& c : controls_)
+        if (auto* t = dynamic_cast<Timer*>(c.get())) t->setEnabled(false);
+    window()->hide();
+}
+
+// --------------------------------------------------------------- Runtime --
+
+Runtime& Runtime::instance() {
+    static Runtime runtime;
+    return runtime;
+}
+
+Runtime::Runtime() = default;
+
+void Runtime::adopt(std::type_index type, Form* form) {
+    if (ended_) {
+        // After End nothing loads again.
+        form->markUnloaded();
+        graveyard_.push_back(form);
+        return;
+    }
+    forms_[type] = form;
+    run(form, [form] { form->Load(); });
+}
+
+void Runtime::run(Form* form, const std::function<void()>& handler) {
+    if (ended_ || stopping_) return;
+    if (form && !form->loaded_) return;
+    const bool direct = !frames_.empty() && frames_.back().doEventsDepth == doEventsDepth_;
+    frames_.push_back({form, doEventsDepth_});
+    if (direct) {
+        // Called from a handler: errors and unwinding belong to the caller.
+        struct Pop {
+            std::vector<Frame>& frames;
+            ~Pop() { frames.pop_back(); }
+        } pop{frames_};
+        handler();
+        return;
+    }
+    std::optional<RuntimeError> error;
+    try {
+        handler();
+    } catch (const Unwind&) {
+    } catch (const RuntimeError& e) {
+        error = e;
+    } catch (const std::exception& e) {
+        error = RuntimeError(51, e.what());
+    }
+    frames_.pop_back();
+    if (error) reportError(*error);
+    if (frames_.empty()) afterHandler();
+}
+
+void Runtime::reportError(const RuntimeError& error) {
+    if (stopping_) return;
+    stopping_ = true;
+    if (errorHandler_) {
+        errorHandler_(error);
+    } else {
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
+                              QString("Laufzeitfehler %1:\n\n%2").arg(error.number()).arg(error.what()));
+    }
+    stopping_ = false;
+    ended_ = true;
+    for (auto& [type, form] : forms_) {
+        form->markUnloaded();
+        graveyard_.push_back(form);
+    }
+    forms_.clear();
+    if (frames_.empty()) afterHandler();
+}
+
+void Runtime::unload(Form& form) {
+    if (!form.loaded_) return;
+    form.markUnloaded();
+    for (auto it = forms_.begin(); it != forms_.end(); ++it) {
+        if (it->second == &form) {
+            forms_.erase(it);
+            break;
+        }
+    }
+    graveyard_.push_back(&form);
+    if (frames_.empty()) afterHandler();
+}
+
+void Runtime::end() {
+    if (!ended_) {
+        ended_ = true;
+        for (auto& [type, form] : forms_) {
+            form->markUnloaded();
+            graveyard_.push_back(form);
+        }
+        forms_.clear();
+    }
+    // No statement after End runs.
+    if (!frames_.empty()) throw Unwind{};
+    afterHandler();
+}
+
+std::vector<Form*> Runtime::loadedForms() const {
+    std::vector<Form*> result;
+    for (const auto& [type, form] : forms_) result.push_back(form);
+    return result;
+}
+
+void Runtime::afterHandler() {
+    collect();
+    if (forms_.empty() && !programEnded_) programEnd();
+}
+
+void Runtime::collect() {
+    // Widgets go only once no handler and no Qt frame of theirs is running:
+    // from the event loop, after the event under way.
+    if (graveyard_.empty()) return;
+    dying_.insert(dying_.end(), graveyard_.begin(), graveyard_.end());
+    graveyard_.clear();
+    if (reapPosted_) return;
+    reapPosted_ = true;
+    QMetaObject::invokeMethod(
+        qApp, [this] { reap(); }, Qt::QueuedConnection);
+}
+
+void Runtime::reap() {
+    reapPosted_ = false;
+    if (!frames_.empty()) {
+        collect();
+        reapPosted_ = true;
+        QMetaObject::invokeMethod(
+            qApp, [this] { reap(); }, Qt::QueuedConnection);
+        return;
+    }
+    std::vector<Form*> doomed;
+    doomed.swap(dying_);
+    for (Form* form : doomed) delete form;
+}
+
+void Runtime::programEnd() {
+    programEnded_ = true;
+    if (endHandler_)
+        endHandler_();
+    else
+        QCoreApplication::exit(0);
+}
+
+void Runtime::doEvents() {
+    Form* caller = frames_.empty() ? nullptr : frames_.back().form;
+    ++doEventsDepth_;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --doEventsDepth_;
+    if (frames_.empty()) return;
+    // The handler that yielded stops when its window or the program went away.
+    if (ended_ || (caller && !caller->loaded_)) throw Unwind{};
+}
+
+void Runtime::surfaceTouched(Surface* surface) {
+    dirty_.push_back(surface);
+    if (!flushTimer_) {
+        flushTimer_ = new QTimer(qApp);
+        flushTimer_->setSingleShot(true);
+        flushTimer_->setTimerType(Qt::PreciseTimer);
+        QObject::connect(flushTimer_, &QTimer::timeout, qApp, [this] { flush(); });
+    }
+    // The screen follows the drawing at display rate, not at every dot.
+    if (!flushTimer_->isActive()) flushTimer_->start(16);
+}
+
+void Runtime::surfaceGone(Surface* surface) {
+    std::erase(dirty_, surface);
+}
+
+void Runtime::flush() {
+    for (Surface* s : dirty_) {
+        if (s->widget_ && !s->dirty_.isEmpty())
+            s->widget_->update(s->dirty_.translated(s->border_, s->border_));
+        s->dirty_ = QRect();
+    }
+    dirty_.clear();
+}
+
+void Runtime::reset() {
+    for (auto& [type, form] : forms_) {
+        form->markUnloaded();
+        graveyard_.push_back(form);
+    }
+    forms_.clear();
+    frames_.clear();
+    doEventsDepth_ = 0;
+    dying_.insert(dying_.end(), graveyard_.begin(), graveyard_.end());
+    graveyard_.clear();
+    reap();
+    ended_ = false;
+    stopping_ = false;
+    programEnded_ = false;
+    flush();
+}
+
+float Runtime::screenWidth() const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? float(screen->geometry().width() * twipsPerPixel) : 0.0f;
+}
+
+float Runtime::screenHeight() const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? float(screen->geometry().height() * twipsPerPixel) : 0.0f;
+}
+
+// ---------------------------------------------------------------- start --
+
+void prepareApplication() {
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(qtFont(sans(8.25f)));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int runProgram(int& argc, char** argv, const std::function<void()>& start) {
+    QApplication app(argc, argv);
+    prepareApplication();
+    Runtime& runtime = Runtime::instance();
+    try {
+        start();
+    } catch (const RuntimeError& e) {
+        runtime.reportError(e);
+    } catch (const Unwind&) {
+    }
+    if (runtime.programEnded() || runtime.loadedForms().empty()) return 0;
+    return app.exec();
+}
+
+}  // namespace forms

@@ -1,0 +1,287 @@
+// Drawing surfaces: scale, layers and the drawing methods.
+#include <QPainter>
+#include <QWidget>
+#include <cmath>
+
+#include "forms.h"
+#include "raster.h"
+
+namespace forms {
+
+Surface::~Surface() {
+    Runtime::instance().surfaceGone(this);
+}
+
+void Surface::initSurface(QWidget* widget, Form* form, Colour back, Colour fore, bool autoRedraw,
+                          ScaleMode mode) {
+    widget_ = widget;
+    form_ = form;
+    backColor_ = back;
+    foreColor_ = fore;
+    autoRedraw_ = autoRedraw;
+    scaleMode_ = mode;
+    shown_ = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+    kept_ = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+    shown_->fill(raster::pixelOf(back));
+    kept_->fill(raster::pixelOf(back));
+}
+
+void Surface::resizeLayers(int w, int h) {
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (shown_->width() == w && shown_->height() == h) return;
+    auto grow = [&](std::unique_ptr<QImage>& layer) {
+        auto next = std::make_unique<QImage>(w, h, QImage::Format_RGB32);
+        next->fill(raster::pixelOf(backColor_));
+        QPainter p(next.get());
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, *layer);
+        p.end();
+        layer = std::move(next);
+    };
+    grow(shown_);
+    grow(kept_);
+}
+
+int Surface::insideWidth() const {
+    return shown_->width();
+}
+int Surface::insideHeight() const {
+    return shown_->height();
+}
+const QImage& Surface::shownImage() const {
+    return *shown_;
+}
+const QImage& Surface::keptImage() const {
+    return *kept_;
+}
+
+// ---- scale ----
+
+float Surface::ScaleLeft() const {
+    return scaleMode_ == ScaleMode::User ? scaleLeft_ : 0.0f;
+}
+float Surface::ScaleTop() const {
+    return scaleMode_ == ScaleMode::User ? scaleTop_ : 0.0f;
+}
+float Surface::ScaleWidth() const {
+    switch (scaleMode_) {
+        case ScaleMode::User:
+            return scaleWidth_;
+        case ScaleMode::Pixels:
+            return float(insideWidth());
+        case ScaleMode::Twips:
+            break;
+    }
+    return float(insideWidth() * twipsPerPixel);
+}
+float Surface::ScaleHeight() const {
+    switch (scaleMode_) {
+        case ScaleMode::User:
+            return scaleHeight_;
+        case ScaleMode::Pixels:
+            return float(insideHeight());
+        case ScaleMode::Twips:
+            break;
+    }
+    return float(insideHeight() * twipsPerPixel);
+}
+
+void Surface::setScaleMode(ScaleMode mode) {
+    if (mode == ScaleMode::User) {
+        scaleLeft_ = ScaleLeft();
+        scaleTop_ = ScaleTop();
+        scaleWidth_ = ScaleWidth();
+        scaleHeight_ = ScaleHeight();
+    }
+    scaleMode_ = mode;
+}
+
+void Surface::setScaleLeft(float v) {
+    setScaleMode(ScaleMode::User);
+    scaleLeft_ = v;
+}
+void Surface::setScaleTop(float v) {
+    setScaleMode(ScaleMode::User);
+    scaleTop_ = v;
+}
+void Surface::setScaleWidth(float v) {
+    if (v == 0 || !std::isfinite(v)) common::raise(common::InvalidProperty);
+    setScaleMode(ScaleMode::User);
+    scaleWidth_ = v;
+}
+void Surface::setScaleHeight(float v) {
+    if (v == 0 || !std::isfinite(v)) common::raise(common::InvalidProperty);
+    setScaleMode(ScaleMode::User);
+    scaleHeight_ = v;
+}
+
+double Surface::pixelsPerUnitX() const {
+    return insideWidth() / double(ScaleWidth());
+}
+double Surface::pixelsPerUnitY() const {
+    return insideHeight() / double(ScaleHeight());
+}
+double Surface::toPixelX(double x) const {
+    return (x - ScaleLeft()) * pixelsPerUnitX();
+}
+double Surface::toPixelY(double y) const {
+    return (y - ScaleTop()) * pixelsPerUnitY();
+}
+float Surface::fromPixelX(int px) const {
+    return float(ScaleLeft() + px / pixelsPerUnitX());
+}
+float Surface::fromPixelY(int py) const {
+    return float(ScaleTop() + py / pixelsPerUnitY());
+}
+
+// ---- pen ----
+
+void Surface::setDrawWidth(int width) {
+    if (width < 1 || width > 32767) common::raise(common::InvalidProperty);
+    drawWidth_ = width;
+}
+void Surface::setDrawStyle(int style) {
+    if (style < 0 || style > 6) common::raise(common::InvalidProperty);
+    drawStyle_ = style;
+}
+void Surface::setForeColor(Colour c) {
+    foreColor_ = c;
+}
+
+void Surface::setBackColor(Colour c) {
+    backColor_ = c;
+    shown_->fill(raster::pixelOf(c));
+    kept_->fill(raster::pixelOf(c));
+    touched(shown_->rect());
+}
+
+std::uint32_t Surface::penPixel(std::optional<Colour> c) const {
+    Colour colour = c && *c != -1 ? *c : foreColor_;
+    return raster::pixelOf(colour);
+}
+
+void Surface::mapPoint(float x, float y, double& px, double& py) const {
+    px = std::round(toPixelX(x));
+    py = std::round(toPixelY(y));
+}
+
+void Surface::touched(const QRect& pixels) {
+    if (pixels.isEmpty()) return;
+    const bool first = dirty_.isEmpty();
+    dirty_ = dirty_.united(pixels);
+    if (first) Runtime::instance().surfaceTouched(this);
+}
+
+// ---- drawing ----
+
+namespace {
+// Pixel values stay within int range even for far-away points.
+int clampPixel(double v) {
+    return int(std::clamp(v, -1.0e6, 1.0e6));
+}
+}  // namespace
+
+void Surface::PSet(float x, float y, std::optional<Colour> colour) {
+    double px, py;
+    mapPoint(x, y, px, py);
+    raster::Target target(shown_.get(), autoRedraw_ ? kept_.get() : nullptr);
+    touched(target.dot(clampPixel(px), clampPixel(py), drawWidth_, penPixel(colour)));
+    currentX_ = x;
+    currentY_ = y;
+}
+
+void Surface::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    double ax, ay, bx, by;
+    mapPoint(x1, y1, ax, ay);
+    mapPoint(x2, y2, bx, by);
+    ax = std::clamp(ax, -1.0e6, 1.0e6);
+    ay = std::clamp(ay, -1.0e6, 1.0e6);
+    bx = std::clamp(bx, -1.0e6, 1.0e6);
+    by = std::clamp(by, -1.0e6, 1.0e6);
+    if (drawWidth_ > 1 && drawWidth_ % 2 == 0) {
+        // Even pens centre on the pixel corner, like even dots.
+        ax += 0.5, ay += 0.5, bx += 0.5, by += 0.5;
+    }
+    raster::Target target(shown_.get(), autoRedraw_ ? kept_.get() : nullptr);
+    touched(target.line(ax, ay, bx, by, drawWidth_, drawStyle_ == 2 && drawWidth_ <= 1, penPixel(colour)));
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
+void Surface::LineTo(float x2, float y2, std::optional<Colour> colour) {
+    Line(currentX_, currentY_, x2, y2, colour);
+}
+
+void Surface::Box(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    double ax, ay, bx, by;
+    mapPoint(x1, y1, ax, ay);
+    mapPoint(x2, y2, bx, by);
+    raster::Target target(shown_.get(), autoRedraw_ ? kept_.get() : nullptr);
+    touched(target.box(clampPixel(ax), clampPixel(ay), clampPixel(bx), clampPixel(by), drawWidth_,
+                       penPixel(colour)));
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
+void Surface::FilledBox(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    double ax, ay, bx, by;
+    mapPoint(x1, y1, ax, ay);
+    mapPoint(x2, y2, bx, by);
+    raster::Target target(shown_.get(), autoRedraw_ ? kept_.get() : nullptr);
+    touched(target.fill(clampPixel(ax), clampPixel(ay), clampPixel(bx), clampPixel(by), penPixel(colour)));
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
+void Surface::Circle(float x, float y, float radius, std::optional<Colour> colour) {
+    double cx, cy;
+    mapPoint(x, y, cx, cy);
+    // The radius is measured in the units of the x axis.
+    double r = std::fabs(radius * pixelsPerUnitX());
+    raster::Target target(shown_.get(), autoRedraw_ ? kept_.get() : nullptr);
+    touched(target.circle(std::clamp(cx, -1.0e6, 1.0e6), std::clamp(cy, -1.0e6, 1.0e6), std::min(r, 1.0e6),
+                          drawWidth_, penPixel(colour)));
+    currentX_ = x;
+    currentY_ = y;
+}
+
+void Surface::Cls() {
+    if (autoRedraw_) {
+        kept_->fill(raster::pixelOf(backColor_));
+        shown_->fill(raster::pixelOf(backColor_));
+    } else {
+        *shown_ = kept_->copy();
+    }
+    currentX_ = 0;
+    currentY_ = 0;
+    touched(shown_->rect());
+}
+
+Colour Surface::Point(float x, float y) const {
+    double px, py;
+    mapPoint(x, y, px, py);
+    if (!(px >= 0 && py >= 0 && px < insideWidth() && py < insideHeight())) return -1;
+    return raster::colourOf(shown_->pixel(int(px), int(py)));
+}
+
+void Surface::restoreFromKept(const QRegion& region) {
+    QRegion inside = region.intersected(shown_->rect());
+    if (inside.isEmpty()) return;
+    for (const QRect& r : inside) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* dst = reinterpret_cast<std::uint32_t*>(shown_->scanLine(y));
+            auto* src = reinterpret_cast<const std::uint32_t*>(kept_->constScanLine(y));
+            std::copy(src + r.left(), src + r.right() + 1, dst + r.left());
+        }
+    }
+    touched(inside.boundingRect());
+}
+
+void Surface::paintLayer(QPainter& painter, const QRect& clip) const {
+    QRect source = clip.translated(-border_, -border_).intersected(shown_->rect());
+    if (source.isEmpty()) return;
+    painter.drawImage(source.topLeft() + QPoint(border_, border_), *shown_, source);
+}
+
+}  // namespace forms

@@ -1,0 +1,117 @@
+// The Qt widgets behind the runtime's controls. Internal to forms/.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "forms.h"
+
+namespace forms {
+
+QColor qtColour(Colour c);
+
+// A drawing surface: paints its border and its shown layer; child controls
+// stack above.
+class SurfaceWidget : public QWidget {
+    Q_OBJECT
+public:
+    SurfaceWidget(Surface* surface, QWidget* parent);
+    Surface* surface() const { return surface_; }
+    void setBorderLook(int width, bool flat) {
+        borderWidth_ = width;
+        flatBorder_ = flat;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Surface* surface_;
+    int borderWidth_ = 0;
+    bool flatBorder_ = true;
+};
+
+// The top-level window: its inside is a surface.
+class FormWidget : public SurfaceWidget {
+    Q_OBJECT
+public:
+    FormWidget(Form* form);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void watchWindow();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Form* form_;
+    bool watching_ = false;
+};
+
+class LabelWidget : public QLabel {
+    Q_OBJECT
+public:
+    explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
+    Colour back = windowBackground;
+    Colour fore = windowText;
+    bool transparent = false;
+    bool wrap = true;
+    int borderWidth = 0;
+    bool flatBorder = true;
+    Align alignment = Align::Left;
+    std::function<void()> clicked;
+
+    // The lines the caption breaks into at the label's width: breaks at
+    // blanks, runs of blanks inside a line kept, a word wider than the label
+    // broken between characters.
+    static QStringList wrapLines(const QString& text, const QFontMetrics& metrics, int width, bool wrap);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+class TextWidget : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextWidget(QWidget* parent) : QLineEdit(parent) {}
+    std::function<bool(int& code)> keyPress;  // false: swallowed
+    void applyLook(Colour back, Colour fore, bool bordered, bool flat);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class ImageWidget : public QWidget {
+    Q_OBJECT
+public:
+    ImageWidget(QWidget* parent, const QString& path);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+// Watches every control for the loss of the keyboard focus.
+class FocusWatcher : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace forms
