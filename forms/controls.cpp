@@ -327,8 +327,8 @@ void OptionButton::setValue(bool on) {
 // ---- ScrollBar ----
 
 ScrollBar::ScrollBar(Form* form, const ControlDesign& d, Surface* container) : Control(form, d, container) {
-    auto* w = new QScrollBar(d.kind == Kind::VScrollBar ? Qt::Vertical : Qt::Horizontal,
-                             container->surfaceWidget());
+    auto* w = new ScrollWidget(d.kind == Kind::VScrollBar ? Qt::Vertical : Qt::Horizontal,
+                               container->surfaceWidget());
     attach(w);
     quiet_ = true;
     w->setRange(d.min, d.max);
@@ -440,7 +440,7 @@ void Timer::restart() {
 
 void Timer::fire() {
     // A tick never nests inside a running tick of the same timer.
-    if (running_ || !form_->isLoaded()) return;
+    if (running_ || !form_->isLoaded() || Runtime::instance().insideHandler()) return;
     running_ = true;
     raise(Tick);
     running_ = false;

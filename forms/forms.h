@@ -549,6 +549,10 @@ public:
     // The window system uncovered `region` (pixels of the window's inside):
     // restore every surface's kept layer there, then raise Paint.
     void exposed(const QRegion& region);
+    // True shortly after the program showed, moved or sized the window: the
+    // window system's exposes then echo the program's own change and raise
+    // no Paint (the first show aside).
+    bool echoOfOwnChange() const;
 
 private:
     friend class Runtime;
@@ -564,6 +568,7 @@ private:
     bool loaded_ = true;
     bool everShown_ = false;
     bool paintQueued_ = false;
+    std::int64_t echoUntil_ = 0;  // ms since epoch
     bool activatedOnce_ = false;
     int leftPx_ = 0, topPx_ = 0, widthPx_ = 0, heightPx_ = 0;  // outer
     std::vector<std::unique_ptr<Control>> controls_;
@@ -637,6 +642,8 @@ public:
     float screenHeight() const;
 
     int handlerDepth() const { return int(frames_.size()); }
+    // True while a handler runs and has not yielded with DoEvents.
+    bool insideHandler() const { return !frames_.empty() && frames_.back().doEventsDepth == doEventsDepth_; }
 
 private:
     Runtime();

@@ -1,5 +1,6 @@
 // Windows, program lifetime and the event loop.
 #include <QApplication>
+#include <QDateTime>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QScreen>
@@ -119,10 +120,23 @@ Form::~Form() {
     delete w;
 }
 
+namespace {
+constexpr int echoMs = 250;
+std::int64_t nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+}  // namespace
+
+bool Form::echoOfOwnChange() const {
+    return everShown_ && nowMs() < echoUntil_;
+}
+
 void Form::applyGeometry() {
     int insideW = std::max(widthPx_ - 2 * frameBorder, 1);
     int insideH = std::max(heightPx_ - frameTop - frameBorder, 1);
-    window()->setGeometry(leftPx_ + frameBorder, topPx_ + frameTop, insideW, insideH);
+    QRect target(leftPx_ + frameBorder, topPx_ + frameTop, insideW, insideH);
+    if (window()->isVisible() && window()->geometry() != target) echoUntil_ = nowMs() + echoMs;
+    window()->setGeometry(target);
     resizeLayers(insideW, insideH);
 }
 
@@ -190,7 +204,10 @@ void Form::setCaption(const std::string& text) {
 void Form::Show() {
     if (!loaded_) return;
     QWidget* w = window();
-    if (!w->isVisible()) w->show();
+    if (!w->isVisible()) {
+        echoUntil_ = nowMs() + echoMs;
+        w->show();
+    }
     w->raise();
     w->activateWindow();
 }

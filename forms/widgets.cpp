@@ -106,7 +106,7 @@ void FormWidget::watchWindow() {
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
         auto* expose = static_cast<QExposeEvent*>(event);
-        if (windowHandle()->isExposed() && form_->isLoaded()) {
+        if (windowHandle()->isExposed() && form_->isLoaded() && !form_->echoOfOwnChange()) {
             QRegion region = expose->region();
             if (region.isEmpty()) region = QRegion(rect());
             form_->exposed(region);
@@ -276,6 +276,39 @@ void TextWidget::keyPressEvent(QKeyEvent* event) {
     } else if (code >= 32) {
         insert(QString(QChar(char16_t(code))));
     }
+}
+
+// ---- scroll bars ----
+
+void ScrollWidget::keyPressEvent(QKeyEvent* event) {
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            action = SliderSingleStepSub;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            action = SliderSingleStepAdd;
+            break;
+        case Qt::Key_PageUp:
+            action = SliderPageStepSub;
+            break;
+        case Qt::Key_PageDown:
+            action = SliderPageStepAdd;
+            break;
+        case Qt::Key_Home:
+            action = SliderToMinimum;
+            break;
+        case Qt::Key_End:
+            action = SliderToMaximum;
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+            return;
+    }
+    triggerAction(action);
+    event->accept();
 }
 
 // ---- images ----

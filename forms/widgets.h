@@ -94,6 +94,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Arrow keys step by SmallChange towards the right or bottom (the maximum),
+// Page keys by LargeChange, Home and End go to the ends.
+class ScrollWidget : public QScrollBar {
+    Q_OBJECT
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 class ImageWidget : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,44 @@
+// Helpers for tests of program windows on the forms runtime.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <optional>
+#include <vector>
+
+#include "forms.h"
+
+namespace forms::testing {
+
+// Captures the runtime's standard error and the program's end instead of
+// showing a message box and leaving the event loop; unloads everything
+// afterwards.
+class RuntimeFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::instance().reset();
+        Runtime::instance().setErrorHandler([this](const RuntimeError& e) { errors.push_back(e.number()); });
+        Runtime::instance().setProgramEndHandler([this] { ++programEnds; });
+    }
+    void TearDown() override {
+        Runtime::instance().reset();
+        QCoreApplication::processEvents();
+    }
+    // Runs pending events (posted handlers, repaints) a few times over.
+    static void settle() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    std::vector<int> errors;
+    int programEnds = 0;
+};
+
+// The colour value of a pixel of a widget as it shows on screen.
+inline Colour screenColour(QWidget* w, QPoint p) {
+    QImage image = w->grab(QRect(p, QSize(1, 1))).toImage();
+    QRgb rgb = image.pixel(0, 0);
+    return common::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+}  // namespace forms::testing
