@@ -1,0 +1,25 @@
+// Entry of the smoke tests: a real X display (xvfb-run provides one).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "forms.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        // Listing tests works anywhere; running them needs X.
+        bool listing = false;
+        for (int i = 1; i < argc; ++i) listing |= QByteArray(argv[i]).startsWith("--gtest_list_tests");
+        if (!listing) {
+            fprintf(stderr, "smoke tests need an X display: run them under xvfb-run\n");
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    QApplication app(argc, argv);
+    forms::prepareApplication();
+    return RUN_ALL_TESTS();
+}
