@@ -331,8 +331,16 @@ private:
     friend class Runtime;
     friend class Control;
     void touched(const QRect& pixels);
+    void touched(int x0, int y0, int x1, int y1);
+    QRect dirtyRect() const;
     std::uint32_t penPixel(std::optional<Colour> c) const;
     void mapPoint(float x, float y, double& px, double& py) const;
+    // User scale to pixels, cached between changes of scale or size.
+    struct Mapping {
+        double left, top, perUnitX, perUnitY;
+    };
+    const Mapping& mapping() const;
+    void invalidateMapping() { mappingValid_ = false; }
 
     QWidget* widget_ = nullptr;
     Form* form_ = nullptr;
@@ -347,7 +355,9 @@ private:
     Colour backColor_ = windowBackground;
     bool autoRedraw_ = false;
     float currentX_ = 0, currentY_ = 0;
-    QRect dirty_;
+    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = -1, dirtyY1_ = -1;  // empty when x1 < x0
+    mutable Mapping mapping_{};
+    mutable bool mappingValid_ = false;
 };
 
 // -------------------------------------------------------------- controls --

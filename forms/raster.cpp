@@ -86,6 +86,22 @@ QRect Target::dot(int cx, int cy, int diameter, std::uint32_t pixel) {
         return QRect(cx, cy, 1, 1);
     }
     const DiscRows& rows = discRows(diameter);
+    if (cx - rows.top >= 0 && cy - rows.top >= 0 && cx + rows.bottom < width() &&
+        cy + rows.bottom < height()) {
+        // Wholly inside: no clipping per row.
+        const qsizetype stride = shown_->bytesPerLine() / 4;
+        auto* base = reinterpret_cast<std::uint32_t*>(shown_->bits()) + (cy - rows.top) * stride + cx;
+        auto* keptBase =
+            kept_ ? reinterpret_cast<std::uint32_t*>(kept_->bits()) + (cy - rows.top) * stride + cx : nullptr;
+        const int n = rows.top + rows.bottom + 1;
+        for (int i = 0; i < n; ++i) {
+            std::fill(base + rows.left[i], base + rows.right[i] + 1, pixel);
+            if (keptBase) std::fill(keptBase + rows.left[i], keptBase + rows.right[i] + 1, pixel);
+            base += stride;
+            if (keptBase) keptBase += stride;
+        }
+        return QRect(cx - rows.top, cy - rows.top, diameter, diameter);
+    }
     for (int i = 0, dy = -rows.top; dy <= rows.bottom; ++dy, ++i)
         span(cy + dy, cx + rows.left[i], cx + rows.right[i], pixel);
     return QRect(cx - rows.top, cy - rows.top, diameter, diameter);

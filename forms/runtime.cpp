@@ -421,9 +421,9 @@ void Runtime::surfaceGone(Surface* surface) {
 
 void Runtime::flush() {
     for (Surface* s : dirty_) {
-        if (s->widget_ && !s->dirty_.isEmpty())
-            s->widget_->update(s->dirty_.translated(s->border_, s->border_));
-        s->dirty_ = QRect();
+        QRect dirty = s->dirtyRect();
+        if (s->widget_ && !dirty.isEmpty()) s->widget_->update(dirty.translated(s->border_, s->border_));
+        s->dirtyX1_ = s->dirtyX0_ - 1;
     }
     dirty_.clear();
 }

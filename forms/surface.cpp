@@ -30,6 +30,7 @@ void Surface::resizeLayers(int w, int h) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     if (shown_->width() == w && shown_->height() == h) return;
+    invalidateMapping();
     auto grow = [&](std::unique_ptr<QImage>& layer) {
         auto next = std::make_unique<QImage>(w, h, QImage::Format_RGB32);
         next->fill(raster::pixelOf(backColor_));
@@ -95,44 +96,58 @@ void Surface::setScaleMode(ScaleMode mode) {
         scaleHeight_ = ScaleHeight();
     }
     scaleMode_ = mode;
+    invalidateMapping();
 }
 
 void Surface::setScaleLeft(float v) {
     setScaleMode(ScaleMode::User);
     scaleLeft_ = v;
+    invalidateMapping();
 }
 void Surface::setScaleTop(float v) {
     setScaleMode(ScaleMode::User);
     scaleTop_ = v;
+    invalidateMapping();
 }
 void Surface::setScaleWidth(float v) {
     if (v == 0 || !std::isfinite(v)) common::raise(common::InvalidProperty);
     setScaleMode(ScaleMode::User);
     scaleWidth_ = v;
+    invalidateMapping();
 }
 void Surface::setScaleHeight(float v) {
     if (v == 0 || !std::isfinite(v)) common::raise(common::InvalidProperty);
     setScaleMode(ScaleMode::User);
     scaleHeight_ = v;
+    invalidateMapping();
+}
+
+const Surface::Mapping& Surface::mapping() const {
+    if (!mappingValid_) {
+        mapping_ = {ScaleLeft(), ScaleTop(), insideWidth() / double(ScaleWidth()),
+                    insideHeight() / double(ScaleHeight())};
+        mappingValid_ = true;
+    }
+    return mapping_;
 }
 
 double Surface::pixelsPerUnitX() const {
-    return insideWidth() / double(ScaleWidth());
+    return mapping().perUnitX;
 }
 double Surface::pixelsPerUnitY() const {
-    return insideHeight() / double(ScaleHeight());
+    return mapping().perUnitY;
 }
 double Surface::toPixelX(double x) const {
-    return (x - ScaleLeft()) * pixelsPerUnitX();
+    return (x - mapping().left) * mapping().perUnitX;
 }
 double Surface::toPixelY(double y) const {
-    return (y - ScaleTop()) * pixelsPerUnitY();
+    return (y - mapping().top) * mapping().perUnitY;
 }
 float Surface::fromPixelX(int px) const {
-    return float(ScaleLeft() + px / pixelsPerUnitX());
+    return float(mapping().left + px / mapping().perUnitX);
 }
 float Surface::fromPixelY(int py) const {
-    return float(ScaleTop() + py / pixelsPerUnitY());
+    return float(mapping().top + py / mapping().perUnitY);
 }
 
 // ---- pen ----
@@ -161,16 +176,45 @@ std::uint32_t Surface::penPixel(std::optional<Colour> c) const {
     return raster::pixelOf(colour);
 }
 
+namespace {
+// The pixel whose centre is nearest (halves round up), kept within a range
+// that converts to int safely.
+inline double nearestPixel(double v) {
+    if (!(v > -1.0e6)) return -1.0e6;  // also NaN
+    if (v > 1.0e6) return 1.0e6;
+    v += 0.5;
+    double t = double(std::int64_t(v));
+    return t > v ? t - 1 : t;
+}
+}  // namespace
+
 void Surface::mapPoint(float x, float y, double& px, double& py) const {
-    px = std::round(toPixelX(x));
-    py = std::round(toPixelY(y));
+    const Mapping& m = mapping();
+    px = nearestPixel((x - m.left) * m.perUnitX);
+    py = nearestPixel((y - m.top) * m.perUnitY);
+}
+
+void Surface::touched(int x0, int y0, int x1, int y1) {
+    if (x1 < x0 || y1 < y0) return;
+    if (dirtyX1_ < dirtyX0_) {
+        dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
+        Runtime::instance().surfaceTouched(this);
+        return;
+    }
+    dirtyX0_ = std::min(dirtyX0_, x0);
+    dirtyY0_ = std::min(dirtyY0_, y0);
+    dirtyX1_ = std::max(dirtyX1_, x1);
+    dirtyY1_ = std::max(dirtyY1_, y1);
 }
 
 void Surface::touched(const QRect& pixels) {
     if (pixels.isEmpty()) return;
-    const bool first = dirty_.isEmpty();
-    dirty_ = dirty_.united(pixels);
-    if (first) Runtime::instance().surfaceTouched(this);
+    touched(pixels.left(), pixels.top(), pixels.right(), pixels.bottom());
+}
+
+QRect Surface::dirtyRect() const {
+    if (dirtyX1_ < dirtyX0_) return QRect();
+    return QRect(QPoint(dirtyX0_, dirtyY0_), QPoint(dirtyX1_, dirtyY1_));
 }
 
 // ---- drawing ----
@@ -186,7 +230,10 @@ void Surface::PSet(float x, float y, std::optional<Colour> colour) {
     double px, py;
     mapPoint(x, y, px, py);
     raster::Target target(shown_.get(), autoRedraw_ ? kept_.get() : nullptr);
-    touched(target.dot(clampPixel(px), clampPixel(py), drawWidth_, penPixel(colour)));
+    const int cx = int(px), cy = int(py);
+    target.dot(cx, cy, drawWidth_, penPixel(colour));
+    const int reach = (drawWidth_ - 1) / 2;
+    touched(cx - reach, cy - reach, cx + drawWidth_ / 2, cy + drawWidth_ / 2);
     currentX_ = x;
     currentY_ = y;
 }
