@@ -341,6 +341,29 @@ TEST_F(FormsTest, PaintOnFirstShowAndExposeNeverOnOwnUpdates) {
     EXPECT_EQ(f.paints, 2);
 }
 
+TEST_F(FormsTest, ActivateOnceWhenFirstActive) {
+    auto& f = shown();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    settle();
+    EXPECT_EQ(f.activations, 1);
+    auto& second = form<SecondForm>();
+    second.Show();
+    QTest::qWaitForWindowActive(second.window());
+    f.window()->activateWindow();
+    QTest::qWaitForWindowActive(f.window());
+    settle();
+    EXPECT_EQ(f.activations, 1);  // coming back raises nothing
+}
+
+TEST_F(FormsTest, MouseOverAChildIsNotTheSurfaces) {
+    auto& f = shown();
+    QWidget* inner = f.controlNamed("Inner").widget();
+    QTest::mouseMove(inner, QPoint(3, 3));
+    EXPECT_TRUE(f.moves.empty());
+    QTest::mouseMove(f.Pic.widget(), QPoint(150, 150));
+    EXPECT_EQ(f.moves.size(), 1u);
+}
+
 TEST_F(FormsTest, KeptLayerAgainstClsBackColorAndExpose) {
     auto& f = shown();
     // Not kept: a Cls wipes it, and so does an expose.
@@ -449,7 +472,7 @@ TEST_F(FormsTest, ControlsKeepDesignSizeReadInContainerUnits) {
 TEST_F(FormsTest, MouseKeepsGoingToThePictureWhileAButtonIsHeld) {
     auto& f = shown();
     QWidget* pic = f.Pic.widget();
-    QTest::mousePress(pic, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 10));
+    QTest::mousePress(pic, Qt::LeftButton, Qt::ShiftModifier, QPoint(100, 150));
     ASSERT_EQ(f.downs.size(), 1u);
     EXPECT_EQ(f.downs[0].button, 1);
     EXPECT_EQ(f.downs[0].shift, 1);

@@ -79,19 +79,17 @@ Form::Form(const FormDesign& design) : name_(design.name) {
                 ++it;
                 continue;
             }
-            const ControlDesign& d = **it;
+            // Controls without an appearance of their own take the window's.
+            ControlDesign d = **it;
+            if (!d.flat) d.flat = design.flat;
             auto control = makeControl(this, d, found->second);
             if (QWidget* cw = control->widget()) {
                 cw->setFont(qtFont(d.font.value_or(design.font)));
                 cw->setVisible(d.visible);
                 cw->setEnabled(d.enabled);
-                if (!d.flat.has_value() && design.flat) {
-                    // Flat windows make their controls flat too; nothing to
-                    // redo here, the kinds read it from the design below.
-                }
             }
             if (auto* pb = dynamic_cast<PictureBox*>(control.get())) containers[d.name] = pb;
-            built.emplace_back(&d, control.get());
+            built.emplace_back(*it, control.get());
             controls_.push_back(std::move(control));
             it = pending.erase(it);
         }

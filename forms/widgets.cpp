@@ -83,11 +83,21 @@ void Surface::mouseEvent(bool press, const QMouseEvent* e) {
     Runtime::instance().run(form_, [&handler, button, shift, x, y] { handler(button, shift, x, y); });
 }
 
+// Qt hands a child's unwanted mouse events on to its parent; the surface
+// only takes those over itself, or all while a button pressed on it is held.
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
+    if (childAt(event->position().toPoint())) return;
+    pressedHere_ = true;
     surface_->mouseEvent(true, event);
 }
+
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressedHere_ && childAt(event->position().toPoint())) return;
     surface_->mouseEvent(false, event);
+}
+
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) pressedHere_ = false;
 }
 
 // ---- the window ----

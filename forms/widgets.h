@@ -31,9 +31,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     Surface* surface_;
+    bool pressedHere_ = false;  // a button went down on the surface itself
     int borderWidth_ = 0;
     bool flatBorder_ = true;
 };
