@@ -577,6 +577,19 @@ TEST_F(FormsTest, TabFollowsDesignOrder) {
 
 // ------------------------------------------------ labels, text, options --
 
+TEST(Fonts, StandInFaceAtPixelSizesFromPointsAt96Dpi) {
+    struct Case {
+        float points;
+        int pixels;
+    } cases[] = {{8.25f, 11}, {9.75f, 13}, {12, 16}, {18, 24}};
+    for (const auto& c : cases) {
+        QFont f = qtFont(sans(c.points, true));
+        EXPECT_EQ(f.pixelSize(), c.pixels) << c.points;
+        EXPECT_TRUE(f.bold());
+        EXPECT_EQ(QFontInfo(f).family(), "Liberation Sans");
+    }
+}
+
 TEST(LabelWrap, BreaksAtBlanksAndKeepsRunsInsideLines) {
     QFont font = qtFont(sans(12));
     QFontMetrics m(font);
