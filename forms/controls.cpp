@@ -295,6 +295,8 @@ OptionButton::OptionButton(Form* form, const ControlDesign& d, Surface* containe
     palette.setColor(QPalette::Window, qtColour(d.back.value_or(windowBackground)));
     palette.setColor(QPalette::WindowText, qtColour(d.fore.value_or(windowText)));
     w->setPalette(palette);
+    // Radio buttons fill with the button colour unless told otherwise.
+    w->setBackgroundRole(QPalette::Window);
     w->setAutoFillBackground(true);
     w->setChecked(d.selected);
     w->setFocusPolicy(Qt::StrongFocus);

@@ -646,6 +646,7 @@ TEST_F(FormsTest, KeyPressComesFirstAndMayRewriteOrSwallow) {
 
 TEST_F(FormsTest, OptionButtonsFormOneGroupPerContainer) {
     auto& f = shown();
+    EXPECT_EQ(screenColour(f.Option1.widget(), QPoint(f.Option1.widget()->width() - 3, 3)), windowBackground);
     EXPECT_TRUE(f.Option1.Value());
     QTest::mouseClick(f.Option2.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
     EXPECT_TRUE(f.Option2.Value());

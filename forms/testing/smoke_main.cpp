@@ -9,9 +9,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         // Listing tests works anywhere; running them needs X.
-        bool listing = false;
-        for (int i = 1; i < argc; ++i) listing |= QByteArray(argv[i]).startsWith("--gtest_list_tests");
-        if (!listing) {
+        if (!GTEST_FLAG_GET(list_tests)) {
             fprintf(stderr, "smoke tests need an X display: run them under xvfb-run\n");
             return 1;
         }
