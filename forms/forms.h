@@ -573,12 +573,14 @@ private:
     void windowResized(const QSize& inside);
     void firstShown();
     void activated();
+    void uncoveredBy(const Form& other);
 
     std::string name_;
     bool loaded_ = true;
     bool everShown_ = false;
     bool paintQueued_ = false;
-    std::int64_t echoUntil_ = 0;  // ms since epoch
+    std::int64_t echoUntil_ = 0;    // ms since epoch
+    std::uint64_t stackOrder_ = 0;  // higher: raised later
     bool activatedOnce_ = false;
     int leftPx_ = 0, topPx_ = 0, widthPx_ = 0, heightPx_ = 0;  // outer
     std::vector<std::unique_ptr<Control>> controls_;

@@ -17,6 +17,17 @@ public:
             }
         };
         cmdEnde.Click = [this] { Unload(*this); };
+        cmdInfo.Click = [this] {
+            if (cmdInfo.Caption() == "Info On") {
+                form<Cover>().Show();
+                cmdInfo.setCaption("Info Off");
+            } else {
+                unload<Cover>();
+                cmdInfo.setCaption("Info On");
+                Picture1.setDrawWidth(9);
+                Picture1.PSet(300, 300, 0x00FF00);  // where the other window was
+            }
+        };
     }
     static FormDesign design() {
         FormDesign d;
@@ -28,6 +39,7 @@ public:
             pictureBox("Picture1").place(150, 150, 3000, 2000).backColor(0x000000),
             button("cmdPaint").place(150, 2400, 1200, 450).text("Malen"),
             button("cmdEnde").place(1500, 2400, 1200, 450).text("Ende"),
+            button("cmdInfo").place(2850, 2400, 1200, 450).text("Info On"),
         };
         return d;
     }
@@ -35,6 +47,21 @@ public:
     PictureBox& Picture1 = get<PictureBox>("Picture1");
     CommandButton& cmdPaint = get<CommandButton>("cmdPaint");
     CommandButton& cmdEnde = get<CommandButton>("cmdEnde");
+    CommandButton& cmdInfo = get<CommandButton>("cmdInfo");
+
+    // A second window that opens over the first.
+    class Cover : public Form {
+    public:
+        Cover()
+            : Form([] {
+                  FormDesign d;
+                  d.name = "frmCover";
+                  d.insideWidth = 2400;
+                  d.insideHeight = 1500;
+                  return d;
+              }()) {}
+        void Load() override { Move(1, 1); }
+    };
 };
 
 TEST_F(SmokeTest, RealClicksDrawAndEndTheProgram) {
@@ -50,6 +77,19 @@ TEST_F(SmokeTest, RealClicksDrawAndEndTheProgram) {
     clickOn(f.cmdEnde.widget());
     EXPECT_TRUE(waitFor([&] { return programEnds == 1; }));
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SmokeTest, DrawingRightAfterClosingAWindowOverItStays) {
+    auto& f = form<Fixture>();
+    ASSERT_TRUE(bringUp(f));
+    clickOn(f.cmdInfo.widget());
+    ASSERT_TRUE(waitFor([] { return Runtime::instance().isLoaded<Fixture::Cover>(); }));
+    pump(300);
+    clickOn(f.cmdInfo.widget());
+    pump(400);  // the window system's expose of the uncovered area arrives
+    EXPECT_EQ(f.Picture1.Point(300, 300), 0x00FF00);
+    QPoint at(int(f.Picture1.toPixelX(300)) + 2, int(f.Picture1.toPixelY(300)) + 2);
+    EXPECT_EQ(colourAt(screenshot(), f.Picture1.widget(), at), 0x00FF00);
 }
 
 }  // namespace

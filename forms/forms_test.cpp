@@ -348,9 +348,9 @@ TEST_F(FormsTest, ActivateOnceWhenFirstActive) {
     EXPECT_EQ(f.activations, 1);
     auto& second = form<SecondForm>();
     second.Show();
-    QTest::qWaitForWindowActive(second.window());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(second.window()));
     f.window()->activateWindow();
-    QTest::qWaitForWindowActive(f.window());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
     settle();
     EXPECT_EQ(f.activations, 1);  // coming back raises nothing
 }
@@ -362,6 +362,35 @@ TEST_F(FormsTest, MouseOverAChildIsNotTheSurfaces) {
     EXPECT_TRUE(f.moves.empty());
     QTest::mouseMove(f.Pic.widget(), QPoint(150, 150));
     EXPECT_EQ(f.moves.size(), 1u);
+}
+
+TEST_F(FormsTest, ClosingAWindowOnTopRestoresWhatItCoveredAtOnce) {
+    auto& f = shown();
+    f.Pic.setDrawWidth(5);
+    f.Pic.PSet(300, 300, red);  // under the second window, not kept
+    auto& second = form<SecondForm>();
+    second.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second.window()));
+    settle();
+    const int paints = f.paints;
+    f.onGo = [&] {
+        unload<SecondForm>();
+        EXPECT_EQ(f.Pic.Point(300, 300), 0x000000);  // wiped before the handler goes on
+        f.Pic.PSet(600, 600, green);                 // drawn where the window was: stays
+    };
+    static_cast<QPushButton*>(f.cmdGo.widget())->click();
+    settle();
+    EXPECT_EQ(f.Pic.Point(600, 600), green);
+    EXPECT_EQ(f.paints, paints + 1);
+    // A window below the closed one's stacking is left alone the other way
+    // round: closing the lower window restores nothing in the upper one.
+    auto& third = form<SecondForm>();
+    third.Show();
+    settle();
+    f.Show();  // now on top
+    f.Pic.PSet(300, 300, red);
+    unload<SecondForm>();
+    EXPECT_EQ(f.Pic.Point(300, 300), red);
 }
 
 TEST_F(FormsTest, KeptLayerAgainstClsBackColorAndExpose) {

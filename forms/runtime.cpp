@@ -120,6 +120,7 @@ Form::~Form() {
 
 namespace {
 constexpr int echoMs = 250;
+std::uint64_t stackCounter = 0;
 std::int64_t nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -208,6 +209,19 @@ void Form::Show() {
     }
     w->raise();
     w->activateWindow();
+    stackOrder_ = ++stackCounter;
+}
+
+void Form::uncoveredBy(const Form& other) {
+    // `other` goes away now: restore at once what it covered, so that the
+    // handler that closed it can draw there before any other event runs;
+    // the window system's later expose of that area is only an echo.
+    if (!loaded_ || !window()->isVisible() || stackOrder_ > other.stackOrder_) return;
+    const QRect inside(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    const QRect covered = inside.intersected(other.window()->frameGeometry());
+    if (covered.isEmpty()) return;
+    exposed(QRegion(covered.translated(-inside.topLeft())));
+    echoUntil_ = nowMs() + echoMs;
 }
 
 Control& Form::controlNamed(const std::string& name) const {
@@ -239,7 +253,9 @@ void Form::exposed(const QRegion& region) {
 }
 
 void Form::activated() {
-    if (activatedOnce_ || !loaded_) return;
+    if (!loaded_) return;
+    stackOrder_ = ++stackCounter;  // the user brought it to the top
+    if (activatedOnce_) return;
     activatedOnce_ = true;
     QMetaObject::invokeMethod(
         window(), [this] { Runtime::instance().run(this, [this] { Activate(); }); }, Qt::QueuedConnection);
@@ -321,6 +337,9 @@ void Runtime::reportError(const RuntimeError& error) {
 
 void Runtime::unload(Form& form) {
     if (!form.loaded_) return;
+    if (form.window()->isVisible())
+        for (auto& [type, other] : forms_)
+            if (other != &form) other->uncoveredBy(form);
     form.markUnloaded();
     for (auto it = forms_.begin(); it != forms_.end(); ++it) {
         if (it->second == &form) {

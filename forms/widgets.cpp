@@ -117,7 +117,10 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
         auto* expose = static_cast<QExposeEvent*>(event);
         if (windowHandle()->isExposed() && form_->isLoaded() && !form_->echoOfOwnChange()) {
-            QRegion region = expose->region();
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QRegion region = expose->region();  // the only way to learn the uncovered part
+            QT_WARNING_POP
             if (region.isEmpty()) region = QRegion(rect());
             form_->exposed(region);
         }

@@ -47,12 +47,15 @@ inline bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
 }
 
 // Global screen position of a point of a widget.
-inline QPoint onScreen(QWidget* w, QPoint local) { return w->mapToGlobal(local); }
+inline QPoint onScreen(QWidget* w, QPoint local) {
+    return w->mapToGlobal(local);
+}
 
 // Moves the real pointer to a place of a widget.
 inline void moveTo(QWidget* w, QPoint local) {
     QPoint g = onScreen(w, local);
-    xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y())});
+    // No --sync: it waits forever when the pointer is already there.
+    xdotool({"mousemove", QString::number(g.x()), QString::number(g.y())});
     pump();
 }
 
