@@ -82,7 +82,7 @@ void BM_DoEventsIdle(benchmark::State& state) {
     Runtime::instance().reset();
     auto& f = form<Canvas>();
     f.Show();
-    QTest::qWaitForWindowExposed(f.window());
+    if (!QTest::qWaitForWindowExposed(f.window())) state.SkipWithError("window not shown");
     for (auto _ : state) DoEvents();
     Runtime::instance().reset();
 }
@@ -94,7 +94,7 @@ void BM_YieldingDrawing35000(benchmark::State& state) {
     Runtime::instance().reset();
     auto& f = form<Canvas>();
     f.Show();
-    QTest::qWaitForWindowExposed(f.window());
+    if (!QTest::qWaitForWindowExposed(f.window())) state.SkipWithError("window not shown");
     f.Picture1.setDrawWidth(5);
     for (auto _ : state) {
         for (int i = 0; i < 35000; ++i) {
