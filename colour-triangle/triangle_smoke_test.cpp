@@ -1,5 +1,7 @@
 // The triangle program in a real X window: real clicks and pointer moves
 // through the X server, colours from a screenshot of the screen.
+#include <QPointer>
+
 #include "testing/smoke.h"
 #include "triangle_window.h"
 
@@ -28,7 +30,7 @@ std::optional<QPoint> pureNear(const QImage& shot, QWidget* w, QPoint near, comm
 TEST_F(SmokeTest, StartDrawsTheTriangleTheProbeReadsItAndEndCloses) {
     auto& f = forms::form<FrmKelmora>();
     ASSERT_TRUE(bringUp(f));
-    QWidget* main = f.window();
+    QPointer<QWidget> main = f.window();  // the window goes once the program has ended
     QWidget* pic = f.Picture1.widget();
 
     clickOn(f.cmdStartG.widget());
@@ -54,7 +56,7 @@ TEST_F(SmokeTest, StartDrawsTheTriangleTheProbeReadsItAndEndCloses) {
     clickOn(f.cmdEnde.widget());
     EXPECT_TRUE(waitFor([&] { return programEnds == 1; }));
     EXPECT_FALSE(forms::Runtime::instance().isLoaded<FrmKelmora>());
-    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(main.isNull() || !main->isVisible());
     EXPECT_TRUE(errors.empty());
 }
 
