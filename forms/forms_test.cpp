@@ -566,7 +566,17 @@ TEST_F(FormsTest, ScrollBarUserStepsAndDrag) {
     bar->setSliderPosition(90);
     bar->setSliderDown(false);
     EXPECT_EQ(f.log, "S1(80)S1(90)C1(90)");
-    // Losing the focus raises LostFocus.
+    // Another window becoming active is no loss of focus within the window.
+    f.log.clear();
+    bar->setFocus();
+    auto& second = form<SecondForm>();
+    second.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second.window()));
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    EXPECT_EQ(f.log, "");
+    // Losing the focus to another control raises LostFocus.
+    bar->setFocus();
     f.log.clear();
     f.Text1.SetFocus();
     QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QExposeEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
@@ -335,7 +336,11 @@ void ImageWidget::paintEvent(QPaintEvent*) {
 }
 
 bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    // Focus that leaves with its window (another window or program became
+    // active) is not lost within the window: no LostFocus.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         auto* control = reinterpret_cast<Control*>(watched->property("formsControl").value<quintptr>());
         if (control) control->focusLost();
     }
