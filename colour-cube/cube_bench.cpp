@@ -30,7 +30,7 @@ void BM_CubeRepaint(benchmark::State& state) {
     auto& f = window();
     f.HScroll1.setValue(std::int16_t(state.range(0)));
     for (auto _ : state) {
-        forms::Runtime::instance().run(&f, [&f] { f.Paint(); });
+        forms::Runtime::instance().run(&f, f.Picture4.Paint);
         benchmark::DoNotOptimize(f.Picture4.shownImage().constBits());
     }
     done();

@@ -76,6 +76,7 @@ float sum(double a, double b, double c = 0) {
 // ------------------------------------------------------------------ Form1 --
 
 Form1::Form1() : Form(design()) {
+    Picture4.Paint = [this] { Picture4_Paint(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
     HScroll1.Change = [this] { HScroll1_Change(); };
     VScroll1.Change = [this] { VScroll1_Change(); };

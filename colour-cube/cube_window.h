@@ -15,10 +15,6 @@ public:
     static forms::FormDesign design();
 
     void Load() override;
-    // The runtime raises Paint for the window as a whole; the cube picture is
-    // the only part that needs repainting by the program, so the window's
-    // repaint is the cube picture's.
-    void Paint() override { Picture4_Paint(); }
 
     // The state variables, read-only (tests, benchmarks).
     const CubeVars& state() const { return *this; }

@@ -210,11 +210,8 @@ forms::FormDesign FrmInfoFarbkreis::design() {
     FormDesign d;
     d.name = "frmInfoFarbkreis";
     d.caption = "Informationen zum Farbreis";
-    // The runtime always places a window at its design place. This stands in
-    // for the window system's place for a new window: low on the screen, so
-    // that the main window's buttons, "Info Off" among them, stay uncovered.
-    d.left = 1500;
-    d.top = 4380;
+    // Wherever the window system puts a new window, at every showing.
+    d.systemPlaces = true;
     d.insideWidth = 12450;
     d.insideHeight = 6600;
     d.back = RGB(192, 192, 192);

@@ -234,6 +234,9 @@ struct FormDesign {
     bool flat = false;
     bool autoRedraw = false;
     ScaleMode scaleMode = ScaleMode::Twips;
+    // The window system chooses where the window first appears (left and
+    // top above are then unused until the program moves the window).
+    bool systemPlaces = false;
     std::vector<ControlDesign> controls;
 };
 
@@ -412,6 +415,13 @@ public:
     PictureBox(Form* form, const ControlDesign& design, Surface* container);
     // Follows a new size of the box with the layers.
     void fitLayers();
+    // Raised when part of the box was uncovered (its kept layer is back
+    // there already), and when its window is first shown.
+    std::function<void()> Paint;
+
+private:
+    friend class Form;
+    bool paintQueued_ = false;
 };
 
 class Label : public Control {
@@ -579,6 +589,7 @@ private:
     bool loaded_ = true;
     bool everShown_ = false;
     bool paintQueued_ = false;
+    bool placeBySystem_ = false;    // no place of ours until the program sets one
     std::int64_t echoUntil_ = 0;    // ms since epoch
     std::uint64_t stackOrder_ = 0;  // higher: raised later
     bool activatedOnce_ = false;

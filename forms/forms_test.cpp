@@ -393,6 +393,47 @@ TEST_F(FormsTest, ClosingAWindowOnTopRestoresWhatItCoveredAtOnce) {
     EXPECT_EQ(f.Pic.Point(300, 300), red);
 }
 
+TEST_F(FormsTest, PictureBoxPaintOnlyWhereUncovered) {
+    auto& f = form<ProbeForm>();
+    int picPaints = 0, keptPaints = 0;
+    f.Pic.Paint = [&] { ++picPaints; };
+    f.Kept.Paint = [&] { ++keptPaints; };
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+    settle();
+    EXPECT_EQ(picPaints, 1);  // first show
+    EXPECT_EQ(keptPaints, 1);
+    QPoint inPic = f.Pic.widget()->mapTo(f.window(), QPoint(20, 20));
+    f.exposed(QRegion(QRect(inPic, QSize(5, 5))));
+    settle();
+    EXPECT_EQ(picPaints, 2);
+    EXPECT_EQ(keptPaints, 1);
+    EXPECT_EQ(f.paints, 2);
+}
+
+TEST_F(FormsTest, WindowSystemChoosesThePlaceUntilTheProgramMovesIt) {
+    struct Placed : Form {
+        Placed()
+            : Form([] {
+                  FormDesign d = SecondForm::design();
+                  d.left = 6000;
+                  d.top = 6000;
+                  d.systemPlaces = true;
+                  return d;
+              }()) {}
+    };
+    auto& f = form<Placed>();
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+    EXPECT_FALSE(f.window()->testAttribute(Qt::WA_Moved));
+    EXPECT_EQ(f.Left(), float((f.window()->geometry().x() - frameBorder) * twipsPerPixel));
+    f.setHeight(3000);  // a new size keeps the place
+    EXPECT_FALSE(f.window()->testAttribute(Qt::WA_Moved));
+    f.Move(1500, 1500);
+    EXPECT_EQ(f.Left(), 1500);
+    EXPECT_EQ(f.window()->geometry().topLeft(), QPoint(100 + frameBorder, 100 + frameTop));
+}
+
 TEST_F(FormsTest, KeptLayerAgainstClsBackColorAndExpose) {
     auto& f = shown();
     // Not kept: a Cls wipes it, and so does an expose.

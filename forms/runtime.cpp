@@ -62,6 +62,7 @@ Form::Form(const FormDesign& design) : name_(design.name) {
     initSurface(w, this, design.back, design.fore, design.autoRedraw, design.scaleMode);
     leftPx_ = twipsToPixels(design.left);
     topPx_ = twipsToPixels(design.top);
+    placeBySystem_ = design.systemPlaces;
     widthPx_ = twipsToPixels(design.insideWidth) + 2 * frameBorder;
     heightPx_ = twipsToPixels(design.insideHeight) + frameTop + frameBorder;
     applyGeometry();
@@ -134,8 +135,12 @@ void Form::applyGeometry() {
     int insideW = std::max(widthPx_ - 2 * frameBorder, 1);
     int insideH = std::max(heightPx_ - frameTop - frameBorder, 1);
     QRect target(leftPx_ + frameBorder, topPx_ + frameTop, insideW, insideH);
+    if (placeBySystem_) target.moveTopLeft(window()->geometry().topLeft());
     if (window()->isVisible() && window()->geometry() != target) echoUntil_ = nowMs() + echoMs;
-    window()->setGeometry(target);
+    if (placeBySystem_)
+        window()->resize(target.size());  // leaves the place to the window system
+    else
+        window()->setGeometry(target);
     resizeLayers(insideW, insideH);
 }
 
@@ -148,9 +153,11 @@ void Form::windowResized(const QSize& inside) {
 }
 
 float Form::Left() const {
+    if (placeBySystem_) return float((window()->geometry().x() - frameBorder) * twipsPerPixel);
     return float(leftPx_ * twipsPerPixel);
 }
 float Form::Top() const {
+    if (placeBySystem_) return float((window()->geometry().y() - frameTop) * twipsPerPixel);
     return float(topPx_ * twipsPerPixel);
 }
 float Form::Width() const {
@@ -161,10 +168,14 @@ float Form::Height() const {
 }
 
 void Form::setLeft(float twips) {
+    if (placeBySystem_) topPx_ = int(std::lround(Top() / twipsPerPixel));
+    placeBySystem_ = false;
     leftPx_ = twipsToPixels(twips);
     applyGeometry();
 }
 void Form::setTop(float twips) {
+    if (placeBySystem_) leftPx_ = int(std::lround(Left() / twipsPerPixel));
+    placeBySystem_ = false;
     topPx_ = twipsToPixels(twips);
     applyGeometry();
 }
@@ -180,6 +191,8 @@ void Form::setHeight(float twips) {
 }
 void Form::Move(float left, std::optional<float> top, std::optional<float> width,
                 std::optional<float> height) {
+    if (placeBySystem_) topPx_ = int(std::lround(Top() / twipsPerPixel));
+    placeBySystem_ = false;
     leftPx_ = twipsToPixels(left);
     if (top) topPx_ = twipsToPixels(*top);
     if (width) {
@@ -234,22 +247,42 @@ void Form::exposed(const QRegion& region) {
     if (!loaded_) return;
     // Drawings that were not kept are lost where the window was covered.
     restoreFromKept(region);
+    std::vector<PictureBox*> uncovered;
     for (const auto& c : controls_) {
         auto* pb = dynamic_cast<PictureBox*>(c.get());
         if (!pb || !pb->widget()->isVisible()) continue;
         QPoint origin = pb->widget()->mapTo(window(), QPoint(pb->borderWidth(), pb->borderWidth()));
-        pb->restoreFromKept(region.translated(-origin));
+        QRegion inside =
+            region.translated(-origin).intersected(QRect(0, 0, pb->insideWidth(), pb->insideHeight()));
+        if (inside.isEmpty()) continue;
+        pb->restoreFromKept(inside);
+        uncovered.push_back(pb);
     }
     everShown_ = true;
-    if (paintQueued_) return;
-    paintQueued_ = true;
-    QMetaObject::invokeMethod(
-        window(),
-        [this] {
-            paintQueued_ = false;
-            Runtime::instance().run(this, [this] { Paint(); });
-        },
-        Qt::QueuedConnection);
+    // The window's Paint first, then those of the boxes, as events of their
+    // own; a box already waiting for its Paint is not queued twice.
+    if (!paintQueued_) {
+        paintQueued_ = true;
+        QMetaObject::invokeMethod(
+            window(),
+            [this] {
+                paintQueued_ = false;
+                Runtime::instance().run(this, [this] { Paint(); });
+            },
+            Qt::QueuedConnection);
+    }
+    for (PictureBox* pb : uncovered) {
+        if (!pb->Paint || pb->paintQueued_) continue;
+        pb->paintQueued_ = true;
+        QMetaObject::invokeMethod(
+            pb->widget(),
+            [this, pb] {
+                pb->paintQueued_ = false;
+                std::function<void()> handler = pb->Paint;
+                Runtime::instance().run(this, handler);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void Form::activated() {
