@@ -5,22 +5,6 @@
 
 namespace pastrevo {
 
-std::int16_t Variant::toInteger() const {
-    return kind_ == Kind::Single ? common::CInt(single_) : whole_;
-}
-
-std::ostream& operator<<(std::ostream& out, const Variant& value) {
-    switch (value.kind()) {
-        case Variant::Kind::Empty:
-            return out << "Empty";
-        case Variant::Kind::Integer:
-            return out << "Integer " << value.toInteger();
-        case Variant::Kind::Single:
-            break;
-    }
-    return out << "Single " << value.toSingle();
-}
-
 void setAngles(WheelVars& vars) {
     vars.piValue = float(4.0 * std::atan(1.0));
     vars.angleStep = Variant::single(2.0f * vars.piValue / 500.0f);

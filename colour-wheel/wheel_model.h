@@ -5,6 +5,7 @@
 #pragma once
 
 #include <common/basic.h>
+#include <common/variant.h>
 
 #include <cstdint>
 #include <iosfwd>
@@ -12,33 +13,7 @@
 
 namespace pastrevo {
 
-// A variant number as far as this program needs one: empty, a 16-bit whole
-// number or a 32-bit float. The hue channel gives whole numbers on its
-// plateaus and floats on its ramps; the angle step is a float.
-class Variant {
-public:
-    enum class Kind { Empty, Integer, Single };
-
-    constexpr Variant() = default;
-    static constexpr Variant integer(std::int16_t v) { return Variant(Kind::Integer, v, 0.0f); }
-    static constexpr Variant single(float v) { return Variant(Kind::Single, 0, v); }
-
-    Kind kind() const { return kind_; }
-    // Empty counts as 0.
-    float toSingle() const { return kind_ == Kind::Single ? single_ : float(whole_); }
-    // Whole-number rounding (ties to even) into 16 bits; overflow raises.
-    std::int16_t toInteger() const;
-
-    friend bool operator==(const Variant&, const Variant&) = default;
-
-private:
-    constexpr Variant(Kind k, std::int16_t w, float s) : kind_(k), whole_(w), single_(s) {}
-    Kind kind_ = Kind::Empty;
-    std::int16_t whole_ = 0;
-    float single_ = 0.0f;
-};
-
-std::ostream& operator<<(std::ostream& out, const Variant& value);
+using common::Variant;
 
 // State variables of the wheel window, shared by every handler and by a
 // drawing that runs nested inside another one.

@@ -29,7 +29,7 @@ Transmissions transmissions(FilterVars& v, int filter) {
 }
 
 common::Colour rgb(const Variant& r, const Variant& g, const Variant& b) {
-    return common::RGB(r.toComponent(), g.toComponent(), b.toComponent());
+    return common::RGB(r.toInteger(), g.toInteger(), b.toInteger());
 }
 
 DrawOp line(float x1, float y1, float x2, float y2) {
@@ -126,7 +126,7 @@ FilterDisplay updateFilterColour(FilterVars& v, int filter) {
             v.filterG4 = green;
             v.filterB4 = blue.toSingle();
             colour =
-                common::RGB(v.filterR4.toComponent(), v.filterG4.toComponent(), common::CInt(v.filterB4));
+                common::RGB(v.filterR4.toInteger(), v.filterG4.toInteger(), common::CInt(v.filterB4));
             break;
     }
     return {t.r.text(), t.g.text(), t.b.text(), colour};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <basic.h>
+#include <common/variant.h>
 
 #include <array>
 #include <cstdint>
@@ -14,9 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "variant.h"
-
 namespace trova {
+
+using common::Int;
+using common::Variant;
 
 // ---- State of the window ----
 

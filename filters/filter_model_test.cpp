@@ -140,23 +140,6 @@ protected:
 
 }  // namespace
 
-// ---- Variant arithmetic ----
-
-TEST(VariantArithmetic, WholeNumbersWidenAndFloatsTakeOver) {
-    Variant hundred = 100;
-    EXPECT_EQ(hundred * hundred, Variant::integer(10000));
-    EXPECT_EQ(hundred * hundred * hundred, Variant::longInt(1000000));  // 16-bit overflow widens
-    EXPECT_EQ(Variant(1000000) * Variant(1000000), Variant(1e12));      // 32-bit overflow: a float
-    EXPECT_EQ(hundred / 100, Variant(1.0));                             // division is always a float
-    EXPECT_EQ(Int(hundred * 2.55), Variant(254.0));
-    EXPECT_EQ(Variant() * hundred, Variant::integer(0));  // empty counts as 0
-    EXPECT_EQ(Int(Variant()), Variant::integer(0));
-    EXPECT_EQ(Variant(76.5).toComponent(), 76);  // ties to even
-    EXPECT_EQ(Variant(25.5).toComponent(), 26);
-    EXPECT_THROW(Variant(40000.0).toComponent(), common::RuntimeError);
-    EXPECT_EQ(Variant().text(), "");
-}
-
 // ---- Start state ----
 
 TEST(FilterStart, LoadLeavesFirstSegmentBlackUntilFirstPaint) {

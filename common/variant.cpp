@@ -1,18 +1,14 @@
 #include "variant.h"
 
-#include <basic.h>
-
 #include <cmath>
 #include <limits>
 #include <ostream>
 
-namespace trova {
+#include "basic.h"
+
+namespace common {
 
 namespace {
-
-bool isWhole(const Variant& v) {
-    return v.kind() != Variant::Kind::Double;
-}
 
 // A whole result keeps the wider operand's size, widening on overflow.
 Variant wholeResult(long long value, bool anyLong) {
@@ -23,6 +19,13 @@ Variant wholeResult(long long value, bool anyLong) {
         value <= std::numeric_limits<std::int32_t>::max())
         return Variant::longInt(std::int32_t(value));
     return Variant(double(value));
+}
+
+bool isLong(const Variant& v) {
+    return v.kind() == Variant::Kind::Long;
+}
+bool isDouble(const Variant& v) {
+    return v.kind() == Variant::Kind::Double;
 }
 
 }  // namespace
@@ -40,8 +43,15 @@ Variant Variant::longInt(std::int32_t value) {
     return v;
 }
 
-std::int16_t Variant::toComponent() const {
-    return common::CInt(toDouble());
+Variant Variant::single(float value) {
+    Variant v;
+    v.kind_ = Kind::Single;
+    v.real_ = value;
+    return v;
+}
+
+std::int16_t Variant::toInteger() const {
+    return CInt(toDouble());
 }
 
 std::string Variant::text() const {
@@ -50,25 +60,27 @@ std::string Variant::text() const {
             return "";
         case Kind::Integer:
         case Kind::Long:
-            return common::Str(static_cast<long long>(whole_));
+            return Str(static_cast<long long>(whole_));
+        case Kind::Single:
+            return Str(float(real_));
         case Kind::Double:
             break;
     }
-    return common::Str(real_);
+    return Str(real_);
 }
 
 Variant operator+(const Variant& a, const Variant& b) {
-    if (isWhole(a) && isWhole(b))
-        return wholeResult(static_cast<long long>(a.whole_) + b.whole_,
-                           a.kind_ == Variant::Kind::Long || b.kind_ == Variant::Kind::Long);
-    return Variant(a.toDouble() + b.toDouble());
+    if (a.isWhole() && b.isWhole())
+        return wholeResult(static_cast<long long>(a.whole_) + b.whole_, isLong(a) || isLong(b));
+    if (isDouble(a) || isDouble(b)) return Variant(a.toDouble() + b.toDouble());
+    return Variant::single(a.toSingle() + b.toSingle());
 }
 
 Variant operator*(const Variant& a, const Variant& b) {
-    if (isWhole(a) && isWhole(b))
-        return wholeResult(static_cast<long long>(a.whole_) * b.whole_,
-                           a.kind_ == Variant::Kind::Long || b.kind_ == Variant::Kind::Long);
-    return Variant(a.toDouble() * b.toDouble());
+    if (a.isWhole() && b.isWhole())
+        return wholeResult(static_cast<long long>(a.whole_) * b.whole_, isLong(a) || isLong(b));
+    if (isDouble(a) || isDouble(b)) return Variant(a.toDouble() * b.toDouble());
+    return Variant::single(a.toSingle() * b.toSingle());
 }
 
 Variant operator/(const Variant& a, const Variant& b) {
@@ -82,6 +94,8 @@ Variant Int(const Variant& value) {
         case Variant::Kind::Integer:
         case Variant::Kind::Long:
             return value;
+        case Variant::Kind::Single:
+            return Variant::single(std::floor(value.toSingle()));
         case Variant::Kind::Double:
             break;
     }
@@ -89,8 +103,8 @@ Variant Int(const Variant& value) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Variant& value) {
-    static const char* const names[] = {"Empty", "Integer", "Long", "Double"};
-    return out << names[int(value.kind())] << '(' << (value.isEmpty() ? "" : value.text()) << ')';
+    static const char* const names[] = {"Empty", "Integer", "Long", "Single", "Double"};
+    return out << names[int(value.kind())] << '(' << value.text() << ')';
 }
 
-}  // namespace trova
+}  // namespace common
