@@ -8,6 +8,7 @@
 #pragma once
 
 #include <common/basic.h>
+#include <common/drawing.h>
 
 #include <QFont>
 #include <QRegion>
@@ -309,6 +310,9 @@ public:
     // Events.
     MouseHandler MouseDown;
     MouseHandler MouseMove;
+
+    // Plays a drawing computed as data, step by step.
+    void replay(const common::Drawing& drawing);
 
     // For tests and the window system: the layers.
     const QImage& shownImage() const;

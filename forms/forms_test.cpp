@@ -480,6 +480,25 @@ TEST_F(FormsTest, KeptLayerAgainstClsBackColorAndExpose) {
     EXPECT_EQ(screenColour(f.Kept.widget(), QPoint(20, 20)), red);
 }
 
+TEST_F(FormsTest, ReplayedDrawingEqualsTheCallsItStandsFor) {
+    auto& f = shown();
+    using namespace common::draw;
+    f.Pic.replay({drawWidth(3), autoRedraw(true), pset(300, 300, red), autoRedraw(false),
+                  line(0, 900, 1500, 900, green), lineTo(1500, 1500), drawStyle(2), drawWidth(1),
+                  box(1800, 1800, 2400, 2400, blue)});
+    EXPECT_EQ(f.Pic.DrawWidth(), 1);
+    EXPECT_EQ(f.Pic.DrawStyle(), 2);
+    EXPECT_FALSE(f.Pic.AutoRedraw());
+    EXPECT_EQ(f.Pic.Point(300, 300), red);
+    EXPECT_EQ(f.Pic.keptImage().pixel(20, 20), f.Pic.shownImage().pixel(20, 20));  // kept
+    EXPECT_EQ(f.Pic.Point(750, 900), green);
+    EXPECT_EQ(f.Pic.Point(1500, 1200), f.Pic.ForeColor());  // LineTo without a colour
+    EXPECT_EQ(f.Pic.Point(1800, 1800), blue);
+    f.Pic.replay({cls()});
+    EXPECT_EQ(f.Pic.Point(750, 900), 0x000000);
+    EXPECT_EQ(f.Pic.Point(300, 300), red);
+}
+
 TEST_F(FormsTest, DrawingInLoadGoesIntoTheKeptLayerBeforeShow) {
     ProbeForm::onLoad = [](ProbeForm& f) {
         f.Kept.setDrawWidth(3);

@@ -312,6 +312,38 @@ Colour Surface::Point(float x, float y) const {
     return raster::colourOf(shown_->pixel(int(px), int(py)));
 }
 
+void Surface::replay(const common::Drawing& drawing) {
+    using common::DrawKind;
+    for (const common::DrawOp& op : drawing) {
+        switch (op.kind) {
+            case DrawKind::AutoRedraw:
+                setAutoRedraw(op.value != 0);
+                break;
+            case DrawKind::DrawWidth:
+                setDrawWidth(op.value);
+                break;
+            case DrawKind::DrawStyle:
+                setDrawStyle(op.value);
+                break;
+            case DrawKind::Cls:
+                Cls();
+                break;
+            case DrawKind::Line:
+                Line(op.x1, op.y1, op.x2, op.y2, op.colour);
+                break;
+            case DrawKind::LineTo:
+                LineTo(op.x2, op.y2, op.colour);
+                break;
+            case DrawKind::PSet:
+                PSet(op.x1, op.y1, op.colour);
+                break;
+            case DrawKind::Box:
+                Box(op.x1, op.y1, op.x2, op.y2, op.colour);
+                break;
+        }
+    }
+}
+
 void Surface::restoreFromKept(const QRegion& region) {
     QRegion inside = region.intersected(shown_->rect());
     if (inside.isEmpty()) return;
