@@ -6,28 +6,13 @@ namespace {
 
 constexpr Colour kWhite = 0xFFFFFF;
 
-DrawOp setting(DrawKind kind, int value) {
-    DrawOp op;
-    op.kind = kind;
-    op.value = value;
-    return op;
-}
-
-DrawOp line(double x1, double y1, double x2, double y2, std::optional<Colour> colour = {}) {
-    return DrawOp{DrawKind::Line, float(x1), float(y1), float(x2), float(y2), colour, 0};
-}
-
-DrawOp lineTo(double x2, double y2) {
-    return DrawOp{DrawKind::LineTo, 0, 0, float(x2), float(y2), {}, 0};
-}
-
-DrawOp box(double x1, double y1, double x2, double y2, Colour colour) {
-    return DrawOp{DrawKind::Box, float(x1), float(y1), float(x2), float(y2), colour, 0};
-}
-
-DrawOp cls() {
-    return setting(DrawKind::Cls, 0);
-}
+using common::draw::autoRedraw;
+using common::draw::box;
+using common::draw::cls;
+using common::draw::drawStyle;
+using common::draw::drawWidth;
+using common::draw::line;
+using common::draw::lineTo;
 
 }  // namespace
 
@@ -41,8 +26,8 @@ Drawing cubeDrawing() {
     const double hiddenX = 255 - 255.0 / 3;
     const double backTop = 255.0 / 3 + 255;
     return {
-        setting(DrawKind::AutoRedraw, 1),
-        setting(DrawKind::DrawWidth, 1),
+        autoRedraw(true),
+        drawWidth(1),
         // The axes from the black corner.
         line(0, 0, 255, 0, common::RGB(255, 0, 0)),
         line(0, 0, -depth, depth, common::RGB(0, 255, 0)),
@@ -53,17 +38,17 @@ Drawing cubeDrawing() {
         lineTo(-depth, backTop),
         lineTo(-depth, depth),
         // Two of the three edges at the hidden yellow corner.
-        setting(DrawKind::DrawStyle, 2),
+        drawStyle(2),
         lineTo(hiddenX, depth),
         lineTo(255, 0),
-        setting(DrawKind::DrawStyle, 0),
+        drawStyle(0),
         lineTo(255, 255),
-        setting(DrawKind::DrawStyle, 2),
+        drawStyle(2),
         line(hiddenX, depth, hiddenX, backTop),
-        setting(DrawKind::DrawStyle, 0),
+        drawStyle(0),
         line(-depth, backTop, 0, 255),
-        setting(DrawKind::AutoRedraw, 0),
-        setting(DrawKind::DrawWidth, 1),
+        autoRedraw(false),
+        drawWidth(1),
         cls(),
     };
 }
@@ -75,14 +60,14 @@ Drawing drawCage(CubeVars& v) {
     // Dotted guides from the axes to the reference corner.
     {
         const double R = v.refRed, G = v.refGreen, B = v.refBlue;
-        d.push_back(setting(DrawKind::DrawStyle, 2));
+        d.push_back(drawStyle(2));
         d.push_back(line(-G / 3, G / 3, R - G / 3, G / 3));
         d.push_back(lineTo(R, 0));
         d.push_back(line(R - G / 3, G / 3, R - G / 3, G / 3 + B));
         d.push_back(lineTo(0, B));
     }
-    d.push_back(setting(DrawKind::DrawWidth, 1));
-    d.push_back(setting(DrawKind::DrawStyle, 0));
+    d.push_back(drawWidth(1));
+    d.push_back(drawStyle(0));
 
     // The cross-sections, the back first. The bound is taken once; each pass
     // reads the state variables afresh.

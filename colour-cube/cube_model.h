@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basic.h"
+#include "drawing.h"
 
 namespace nelbat {
 
@@ -62,29 +63,9 @@ inline constexpr Colour kFrontFace = 0xC8C8C8;   // RGB(200, 200, 200)
 
 // ---- Drawings as data, replayed in order on the cube picture ----
 
-enum class DrawKind {
-    AutoRedraw,  // value 1: what follows goes into the kept image; 0: screen only
-    DrawWidth,   // pen width in pixels: value
-    DrawStyle,   // 0 solid, 2 dotted: value
-    Cls,         // wipe what is not kept, current point to (0, 0)
-    Line,        // from (x1, y1) to (x2, y2)
-    LineTo,      // from the current point to (x2, y2)
-    Box,         // outline of the box with corners (x1, y1) and (x2, y2)
-};
-
-struct DrawOp {
-    DrawKind kind = DrawKind::Line;
-    float x1 = 0;
-    float y1 = 0;
-    float x2 = 0;
-    float y2 = 0;
-    std::optional<Colour> colour;  // empty: the picture's ForeColor (white)
-    int value = 0;                 // AutoRedraw, DrawWidth, DrawStyle
-
-    friend bool operator==(const DrawOp&, const DrawOp&) = default;
-};
-
-using Drawing = std::vector<DrawOp>;
+using common::Drawing;
+using common::DrawKind;
+using common::DrawOp;
 
 // The wire-frame cube, drawn once into the kept image: the three axes in
 // their colours from the black corner, the three edges at the hidden yellow

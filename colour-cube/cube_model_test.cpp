@@ -70,6 +70,9 @@ struct Played {
                     boxes.push_back({{op.x1, op.y1}, {op.x2, op.y2}, colour, style, width});
                     current = {op.x2, op.y2};
                     break;
+                case DrawKind::PSet:
+                    ADD_FAILURE() << "the cube's drawings have no dots";
+                    break;
             }
         }
     }
@@ -143,7 +146,7 @@ TEST(CubeDrawing, TwelveEdgesKeptWithAxesInColourAndHiddenCornerDotted) {
     EXPECT_EQ(p.width, 1);
     ASSERT_FALSE(cubeDrawing().empty());
     EXPECT_EQ(cubeDrawing().back().kind, DrawKind::Cls);
-    EXPECT_EQ(cubeDrawing().front(), (DrawOp{DrawKind::AutoRedraw, 0, 0, 0, 0, {}, 1}));
+    EXPECT_EQ(cubeDrawing().front(), common::draw::autoRedraw(true));
 }
 
 // ---------------------------------------------------------------- cage --

@@ -37,35 +37,6 @@ const char* const kExplanation =
     "das Auge identisch. Ähnliche Verhältnisse treffen wir (fast) überall im Farbwürfel an, so dass der "
     "Computer uns  nur 16 Millionen :8 Farben zeigen kann   ";
 
-// Plays a drawing of the model on a picture box, in its user scale.
-void replay(forms::Surface& surface, const Drawing& drawing) {
-    for (const DrawOp& op : drawing) {
-        switch (op.kind) {
-            case DrawKind::AutoRedraw:
-                surface.setAutoRedraw(op.value != 0);
-                break;
-            case DrawKind::DrawWidth:
-                surface.setDrawWidth(op.value);
-                break;
-            case DrawKind::DrawStyle:
-                surface.setDrawStyle(op.value);
-                break;
-            case DrawKind::Cls:
-                surface.Cls();
-                break;
-            case DrawKind::Line:
-                surface.Line(op.x1, op.y1, op.x2, op.y2, op.colour);
-                break;
-            case DrawKind::LineTo:
-                surface.LineTo(op.x2, op.y2, op.colour);
-                break;
-            case DrawKind::Box:
-                surface.Box(op.x1, op.y1, op.x2, op.y2, op.colour);
-                break;
-        }
-    }
-}
-
 // A sum of values read back, handed over as a float.
 float sum(double a, double b, double c = 0) {
     return float(a + b + c);
@@ -382,7 +353,7 @@ void Form1::Load() {
     Timer1.setEnabled(true);
 
     // The cube goes into the picture's kept image, once.
-    replay(Picture4, cubeDrawing());
+    Picture4.replay(cubeDrawing());
     frameMode = 1;
 }
 
@@ -394,7 +365,7 @@ void Form1::Picture4_Paint() {
 }
 
 void Form1::DrawCage() {
-    replay(Picture4, drawCage(*this));
+    Picture4.replay(drawCage(*this));
 }
 
 // The observer jumps to a random point of the cage and reports its colour.

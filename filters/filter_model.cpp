@@ -32,15 +32,11 @@ common::Colour rgb(const Variant& r, const Variant& g, const Variant& b) {
     return common::RGB(r.toInteger(), g.toInteger(), b.toInteger());
 }
 
-DrawOp line(float x1, float y1, float x2, float y2) {
-    return {DrawOp::Kind::Line, x1, y1, x2, y2};
-}
+using common::draw::cls;
+using common::draw::line;
+using common::draw::lineTo;
 
-DrawOp lineTo(float x2, float y2) {
-    return {DrawOp::Kind::LineTo, 0, 0, x2, y2};
-}
-
-void appendStepCurve(DrawOps& ops, float r, float g, float b) {
+void appendStepCurve(Drawing& ops, float r, float g, float b) {
     ops.push_back(line(0, b, 50, b));
     ops.push_back(lineTo(50, g));
     ops.push_back(lineTo(100, g));
@@ -68,28 +64,28 @@ void loadTransmissions(FilterVars& v) {
 
 // ---- Spectra ----
 
-DrawOps drawFilterSpectrum(const FilterVars& vars, int filter) {
-    DrawOps ops{DrawOp{}};
+Drawing drawFilterSpectrum(const FilterVars& vars, int filter) {
+    Drawing ops{cls()};
     appendStepCurve(ops, transmission(vars, filter, Band::Red).toSingle(),
                     transmission(vars, filter, Band::Green).toSingle(),
                     transmission(vars, filter, Band::Blue).toSingle());
     return ops;
 }
 
-DrawOps drawFilterAxes() {
+Drawing drawFilterAxes() {
     // The vertical axis reaches down to the box's bottom edge.
     return {line(-10, 0, 150, 0), line(0, -10, 0, 105)};
 }
 
-DrawOps drawBeamSpectrum(float red, float green, float blue) {
-    DrawOps ops{DrawOp{}};
+Drawing drawBeamSpectrum(float red, float green, float blue) {
+    Drawing ops{cls()};
     appendStepCurve(ops, red, green, blue);
-    DrawOps axes = drawBeamAxes();
+    Drawing axes = drawBeamAxes();
     ops.insert(ops.end(), axes.begin(), axes.end());
     return ops;
 }
 
-DrawOps drawBeamAxes() {
+Drawing drawBeamAxes() {
     return {line(-5, 0, 150, 0), line(0, -5, 0, 105)};
 }
 
@@ -125,8 +121,7 @@ FilterDisplay updateFilterColour(FilterVars& v, int filter) {
             v.filterR4 = red;
             v.filterG4 = green;
             v.filterB4 = blue.toSingle();
-            colour =
-                common::RGB(v.filterR4.toInteger(), v.filterG4.toInteger(), common::CInt(v.filterB4));
+            colour = common::RGB(v.filterR4.toInteger(), v.filterG4.toInteger(), common::CInt(v.filterB4));
             break;
     }
     return {t.r.text(), t.g.text(), t.b.text(), colour};
@@ -157,8 +152,8 @@ Readout probe(FilterVars& v, Segment segment) {
     switch (segment) {
         case Segment::Incoming: {
             v.probeR = v.probeG = v.probeB = Variant(100);
-            DrawOps ops{DrawOp{}, line(0, 100, 150, 100)};
-            DrawOps axes = drawBeamAxes();
+            Drawing ops{cls(), line(0, 100, 150, 100)};
+            Drawing axes = drawBeamAxes();
             ops.insert(ops.end(), axes.begin(), axes.end());
             return {v.probeR.text(), v.probeG.text(), v.probeB.text(), ops};
         }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <basic.h>
+#include <common/drawing.h>
 #include <common/variant.h>
 
 #include <array>
@@ -17,6 +18,9 @@
 
 namespace trova {
 
+using common::Drawing;
+using common::DrawKind;
+using common::DrawOp;
 using common::Int;
 using common::Variant;
 
@@ -69,27 +73,15 @@ struct SpectrumScale {
 inline constexpr SpectrumScale kSpectrumScale{-20, 110, 180, -120};
 inline constexpr int kSpectrumDrawWidth = 3;
 
-struct DrawOp {
-    enum class Kind {
-        Cls,     // clear the box and reset its current point
-        Line,    // Line (x1, y1)-(x2, y2)
-        LineTo,  // Line -(x2, y2), from the current point; x1, y1 unused
-    };
-    Kind kind = Kind::Cls;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    friend bool operator==(const DrawOp&, const DrawOp&) = default;
-};
-using DrawOps = std::vector<DrawOp>;
-
 // DrawFilterSpectrum k: Cls, then the step curve of the filter's three
 // transmissions (blue 0-50, green 50-100, red 100-150).
-DrawOps drawFilterSpectrum(const FilterVars& vars, int filter);
+Drawing drawFilterSpectrum(const FilterVars& vars, int filter);
 // DrawFilterAxes k: axes from -10 to 150 and from -10 to 105.
-DrawOps drawFilterAxes();
+Drawing drawFilterAxes();
 // DrawBeamSpectrum: Cls, the step curve, then the beam axes.
-DrawOps drawBeamSpectrum(float red, float green, float blue);
+Drawing drawBeamSpectrum(float red, float green, float blue);
 // DrawBeamAxes: axes from -5 to 150 and from -5 to 105.
-DrawOps drawBeamAxes();
+Drawing drawBeamAxes();
 
 // ---- Filter colours and the beam ----
 
@@ -106,7 +98,7 @@ FilterDisplay updateFilterColour(FilterVars& vars, int filter);
 // order, then `spectrum` replayed on Picture5.
 struct Readout {
     std::string redText, greenText, blueText;
-    DrawOps spectrum;
+    Drawing spectrum;
 };
 
 // What UpdateBeam shows: the BackColor of Label18, Label19, Label20 and

@@ -15,15 +15,15 @@ namespace {
 // window's handlers drive them, so that the calling order is exercised too.
 struct Picture {
     Colour back = 0;
-    DrawOps drawn;  // what is on the box since it was last cleared
+    Drawing drawn;  // what is on the box since it was last cleared
 
     void setBackColor(Colour c) {
         back = c;
         drawn.clear();
     }
-    void replay(const DrawOps& ops) {
+    void replay(const Drawing& ops) {
         for (const DrawOp& op : ops)
-            if (op.kind == DrawOp::Kind::Cls)
+            if (op.kind == DrawKind::Cls)
                 drawn.clear();
             else
                 drawn.push_back(op);
@@ -111,21 +111,19 @@ struct Window : FilterVars {
 
 using Texts = std::array<std::string, 3>;
 
-DrawOp line(float x1, float y1, float x2, float y2) {
-    return {DrawOp::Kind::Line, x1, y1, x2, y2};
-}
-DrawOp lineTo(float x, float y) {
-    return {DrawOp::Kind::LineTo, 0, 0, x, y};
-}
-DrawOps stepCurve(float r, float g, float b) {
+using common::draw::cls;
+using common::draw::line;
+using common::draw::lineTo;
+
+Drawing stepCurve(float r, float g, float b) {
     return {line(0, b, 50, b), lineTo(50, g), lineTo(100, g), lineTo(100, r), lineTo(150, r)};
 }
-DrawOps concat(DrawOps a, const DrawOps& b) {
+Drawing concat(Drawing a, const Drawing& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
-const DrawOps kFilterAxes = {line(-10, 0, 150, 0), line(0, -10, 0, 105)};
-const DrawOps kBeamAxes = {line(-5, 0, 150, 0), line(0, -5, 0, 105)};
+const Drawing kFilterAxes = {line(-10, 0, 150, 0), line(0, -10, 0, 105)};
+const Drawing kBeamAxes = {line(-5, 0, 150, 0), line(0, -5, 0, 105)};
 
 class FilterWindow : public ::testing::Test {
 protected:
@@ -228,7 +226,7 @@ TEST_F(FilterWindow, PresetsGiveTheirColoursSegmentsAndProbes) {
 TEST_F(FilterWindow, PresetTwoSpectrumSteps) {
     w.preset(2);
     // blue 30, green 90, red 95
-    EXPECT_EQ(drawFilterSpectrum(w, 1), concat({DrawOp{}}, stepCurve(95, 90, 30)));
+    EXPECT_EQ(drawFilterSpectrum(w, 1), concat({cls()}, stepCurve(95, 90, 30)));
 }
 
 // ---- Worked settings ----

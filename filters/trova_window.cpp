@@ -12,23 +12,6 @@ namespace {
 
 constexpr common::Colour black = 0x000000, white = 0xFFFFFF, darkGrey = 0x404040;
 
-// Plays a spectrum drawing into a picture box; lines use the box's ForeColor.
-void replay(forms::PictureBox& box, const DrawOps& ops) {
-    for (const DrawOp& op : ops) {
-        switch (op.kind) {
-            case DrawOp::Kind::Cls:
-                box.Cls();
-                break;
-            case DrawOp::Kind::Line:
-                box.Line(op.x1, op.y1, op.x2, op.y2);
-                break;
-            case DrawOp::Kind::LineTo:
-                box.LineTo(op.x2, op.y2);
-                break;
-        }
-    }
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ Form2 --
@@ -390,18 +373,18 @@ void Form1::UpdateBeam() {
 }
 
 void Form1::DrawFilterSpectrum(int filter) {
-    replay(filterPicture(filter), drawFilterSpectrum(*this, filter));
+    filterPicture(filter).replay(drawFilterSpectrum(*this, filter));
 }
 
 void Form1::DrawFilterAxes(int filter) {
-    replay(filterPicture(filter), drawFilterAxes());
+    filterPicture(filter).replay(drawFilterAxes());
 }
 
 void Form1::showReadout(const Readout& readout) {
     Text13.setText(readout.redText);
     Text14.setText(readout.greenText);
     Text15.setText(readout.blueText);
-    replay(Picture5, readout.spectrum);
+    Picture5.replay(readout.spectrum);
 }
 
 void Form1::choosePreset(int preset) {

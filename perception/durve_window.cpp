@@ -19,32 +19,6 @@ constexpr common::Colour kGrey = 0xE0E0E0;         // RGB(224, 224, 224)
 constexpr common::Colour kLightRed = 0xC0C0FF;     // RGB(255, 192, 192)
 constexpr common::Colour kLightYellow = 0xE0FFFF;  // RGB(255, 255, 224)
 
-// Plays a drawing of the model on a surface, in its user scale.
-void replay(forms::Surface& surface, const durve::Drawing& drawing) {
-    for (const durve::DrawOp& op : drawing) {
-        switch (op.kind) {
-            case durve::DrawKind::AutoRedrawOn:
-                surface.setAutoRedraw(true);
-                break;
-            case durve::DrawKind::AutoRedrawOff:
-                surface.setAutoRedraw(false);
-                break;
-            case durve::DrawKind::Cls:
-                surface.Cls();
-                break;
-            case durve::DrawKind::SetDrawWidth:
-                surface.setDrawWidth(op.drawWidth);
-                break;
-            case durve::DrawKind::Line:
-                surface.Line(op.x1, op.y1, op.x2, op.y2, op.colour);
-                break;
-            case durve::DrawKind::PSet:
-                surface.PSet(op.x1, op.y1, op.colour);
-                break;
-        }
-    }
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ Form1 --
@@ -369,7 +343,7 @@ void Form1::Paint() {
     Show();
     Move(2, 2);
     durve::SetStartAmplitudes(*this);
-    replay(Picture1, durve::DrawStartChart(*this));
+    Picture1.replay(durve::DrawStartChart(*this));
     durve::SetStartLight(*this);
     Text1.setText(durve::PeakText(*this));
     Label7.setLeft(durve::CaptionLeft(*this, Label7.Width()));
@@ -409,7 +383,7 @@ void Form1::Command3_Click() {
 
 void Form1::adapt(durve::Receptor kind) {
     durve::ToggleAdaptation(*this, kind);
-    replay(Picture1, durve::DrawAdaptationChart(*this));
+    Picture1.replay(durve::DrawAdaptationChart(*this));
     DrawLightCurve();
     UpdateExcitation();
 }
@@ -435,12 +409,12 @@ void Form1::Command5_Click() {
 }
 
 void Form1::DrawLightCurve() {
-    replay(Picture1, durve::DrawLightCurve(*this));
+    Picture1.replay(durve::DrawLightCurve(*this));
 }
 
 void Form1::UpdateExcitation() {
     const durve::ExcitationReadout readout = durve::UpdateExcitation(*this);
-    replay(Picture2, readout.bars);
+    Picture2.replay(readout.bars);
     Text2.setText(readout.blueText);
     Text3.setText(readout.greenText);
     Text4.setText(readout.redText);

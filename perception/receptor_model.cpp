@@ -27,37 +27,14 @@ double bell(std::int16_t lambda, double centre, double widthDivisor) {
     return std::exp(quotient * square);
 }
 
-DrawOp op(DrawKind kind) {
-    DrawOp o;
-    o.kind = kind;
-    return o;
-}
+using common::draw::autoRedraw;
+using common::draw::cls;
+using common::draw::drawWidth;
+using common::draw::line;
 
-DrawOp line(float x1, float y1, float x2, float y2, std::optional<Colour> colour = std::nullopt) {
-    DrawOp o;
-    o.kind = DrawKind::Line;
-    o.x1 = x1;
-    o.y1 = y1;
-    o.x2 = x2;
-    o.y2 = y2;
-    o.colour = colour;
-    return o;
-}
-
+// A dot of a curve, its place computed in double.
 DrawOp dot(double x, double y, std::optional<Colour> colour) {
-    DrawOp o;
-    o.kind = DrawKind::PSet;
-    o.x1 = float(x);
-    o.y1 = float(y);
-    o.colour = colour;
-    return o;
-}
-
-DrawOp drawWidth(int width) {
-    DrawOp o;
-    o.kind = DrawKind::SetDrawWidth;
-    o.drawWidth = width;
-    return o;
+    return common::draw::pset(float(x), float(y), colour);
 }
 
 double sensitivityY(double sensitivity) {
@@ -122,7 +99,7 @@ ExcitationReadout UpdateExcitation(ReceptorVars& v) {
     v.excitationBlue = v.excitationBlue / double(v.normBlue) * 255;
 
     // The bars show the heights before the darkness rule below.
-    out.bars = {op(DrawKind::Cls), line(25, 0, 25, float(v.excitationBlue), kBlue),
+    out.bars = {cls(), line(25, 0, 25, float(v.excitationBlue), kBlue),
                 line(125, 0, 125, float(v.excitationGreen), kGreen),
                 line(225, 0, 225, float(v.excitationRed), kRed)};
 
@@ -174,7 +151,7 @@ void SetStartAmplitudes(ReceptorVars& v) {
 Drawing DrawStartChart(ReceptorVars& v) {
     Drawing d;
     d.reserve(3 * 321 + 12);
-    d.push_back(op(DrawKind::AutoRedrawOn));
+    d.push_back(autoRedraw(true));
     d.push_back(drawWidth(kChartDrawWidth));
     for (int x = 300; x <= 800; x += 100) d.push_back(line(float(x), -1, float(x), 1));
     d.push_back(line(300, 0, 900, 0));
@@ -189,7 +166,7 @@ Drawing DrawStartChart(ReceptorVars& v) {
         addToNorm(v.normBlue, v.sensBlue);
         d.push_back(dot(v.wavelength, sensitivityY(v.sensBlue), kBlue));
     }
-    d.push_back(op(DrawKind::AutoRedrawOff));
+    d.push_back(autoRedraw(false));
     return d;
 }
 
@@ -263,8 +240,8 @@ void ToggleAdaptation(ReceptorVars& v, Receptor kind) {
 Drawing DrawAdaptationChart(ReceptorVars& v) {
     Drawing d;
     d.reserve(3 * 301 + 6);
-    d.push_back(op(DrawKind::AutoRedrawOn));
-    d.push_back(op(DrawKind::Cls));
+    d.push_back(autoRedraw(true));
+    d.push_back(cls());
     d.push_back(line(400, -10, 400, 100));
     d.push_back(line(700, -10, 700, 100));
     d.push_back(line(340, 0, 840, 0));
@@ -276,7 +253,7 @@ Drawing DrawAdaptationChart(ReceptorVars& v) {
         v.sensBlue = BlueSensitivity(v, v.wavelength);
         d.push_back(dot(v.wavelength, sensitivityY(v.sensBlue), kBlue));
     }
-    d.push_back(op(DrawKind::AutoRedrawOff));
+    d.push_back(autoRedraw(false));
     return d;
 }
 

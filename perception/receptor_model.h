@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "basic.h"
+#include "drawing.h"
 
 namespace durve {
 
@@ -77,28 +78,9 @@ struct ReceptorVars {
 };
 
 // ---- Drawings as data, replayed in order on a picture box in its user scale.
-enum class DrawKind {
-    AutoRedrawOn,   // what follows goes into the kept image
-    AutoRedrawOff,  // what follows goes to the screen only
-    Cls,            // wipe what is not kept (with AutoRedraw on: everything)
-    SetDrawWidth,   // pen width in pixels: drawWidth
-    Line,           // from (x1, y1) to (x2, y2)
-    PSet,           // dot at (x1, y1), DrawWidth pixels across
-};
-
-struct DrawOp {
-    DrawKind kind = DrawKind::Line;
-    float x1 = 0;
-    float y1 = 0;
-    float x2 = 0;
-    float y2 = 0;
-    std::optional<common::Colour> colour;  // empty: the box's ForeColor
-    int drawWidth = 0;                     // SetDrawWidth only
-
-    friend bool operator==(const DrawOp&, const DrawOp&) = default;
-};
-
-using Drawing = std::vector<DrawOp>;
+using common::Drawing;
+using common::DrawKind;
+using common::DrawOp;
 
 // Pen width of the bar box, which the repaint sets after its update.
 inline constexpr int kBarDrawWidth = 10;

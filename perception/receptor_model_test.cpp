@@ -12,6 +12,7 @@ namespace {
 
 using common::Colour;
 using common::RGB;
+namespace draw = common::draw;
 
 // Plays the window's handlers on the model, in the order the window calls it.
 class PerceptionModel : public ::testing::Test {
@@ -132,15 +133,14 @@ TEST_F(PerceptionModel, RepaintComputesNormsAndDrawsStartChart) {
 
     // Kept image: pen 4, six marks, the axis 300..900, then the dots.
     ASSERT_GE(chart.size(), 9u);
-    EXPECT_EQ(chart.front().kind, DrawKind::AutoRedrawOn);
-    EXPECT_EQ(chart[1].kind, DrawKind::SetDrawWidth);
-    EXPECT_EQ(chart[1].drawWidth, 4);
+    EXPECT_EQ(chart.front(), draw::autoRedraw(true));
+    EXPECT_EQ(chart[1], draw::drawWidth(4));
     for (int i = 0; i < 6; ++i) {
         float x = 300.0f + 100.0f * i;
-        EXPECT_EQ(chart[2 + i], (DrawOp{DrawKind::Line, x, -1, x, 1, std::nullopt, 0}));
+        EXPECT_EQ(chart[2 + i], draw::line(x, -1, x, 1));
     }
-    EXPECT_EQ(chart[8], (DrawOp{DrawKind::Line, 300, 0, 900, 0, std::nullopt, 0}));
-    EXPECT_EQ(chart.back().kind, DrawKind::AutoRedrawOff);
+    EXPECT_EQ(chart[8], draw::line(300, 0, 900, 0));
+    EXPECT_EQ(chart.back(), draw::autoRedraw(false));
     EXPECT_EQ(chart.size(), 9u + 3u * 321u + 1u);
     EXPECT_EQ(
         std::count_if(chart.begin(), chart.end(), [](const DrawOp& o) { return o.kind == DrawKind::Cls; }),
@@ -172,7 +172,7 @@ TEST_F(PerceptionModel, LightCurveIsOneDotPerNanometreInForeColour) {
     EXPECT_TRUE(std::all_of(lightCurve.begin(), lightCurve.end(), [](const DrawOp& o) {
         return o.kind == DrawKind::PSet && !o.colour.has_value();
     }));
-    EXPECT_EQ(lightCurve[550], (DrawOp{DrawKind::PSet, 850, -100, 0, 0, std::nullopt, 0}));
+    EXPECT_EQ(lightCurve[550], draw::pset(850, -100));
 }
 
 TEST_F(PerceptionModel, StartLightIsDarkness) {
@@ -194,9 +194,9 @@ TEST_F(PerceptionModel, BarsAreClearedThenDrawnBlueGreenRed) {
     ExcitationReadout r = movePeak(450);
     ASSERT_EQ(r.bars.size(), 4u);
     EXPECT_EQ(r.bars[0].kind, DrawKind::Cls);
-    EXPECT_EQ(r.bars[1], (DrawOp{DrawKind::Line, 25, 0, 25, r.bars[1].y2, RGB(0, 0, 255), 0}));
-    EXPECT_EQ(r.bars[2], (DrawOp{DrawKind::Line, 125, 0, 125, r.bars[2].y2, RGB(0, 255, 0), 0}));
-    EXPECT_EQ(r.bars[3], (DrawOp{DrawKind::Line, 225, 0, 225, r.bars[3].y2, RGB(255, 0, 0), 0}));
+    EXPECT_EQ(r.bars[1], draw::line(25, 0, 25, r.bars[1].y2, RGB(0, 0, 255)));
+    EXPECT_EQ(r.bars[2], draw::line(125, 0, 125, r.bars[2].y2, RGB(0, 255, 0)));
+    EXPECT_EQ(r.bars[3], draw::line(225, 0, 225, r.bars[3].y2, RGB(255, 0, 0)));
 }
 
 TEST_F(PerceptionModel, TilesDarkenByOnePointOneEach) {
@@ -328,15 +328,15 @@ TEST_F(PerceptionModel, AdaptationChartReplacesTheKeptImage) {
     repaint();
     press(Receptor::Red);
     ASSERT_GE(chart.size(), 5u);
-    EXPECT_EQ(chart[0].kind, DrawKind::AutoRedrawOn);
+    EXPECT_EQ(chart[0], draw::autoRedraw(true));
     EXPECT_EQ(chart[1].kind, DrawKind::Cls);
-    EXPECT_EQ(chart[2], (DrawOp{DrawKind::Line, 400, -10, 400, 100, std::nullopt, 0}));
-    EXPECT_EQ(chart[3], (DrawOp{DrawKind::Line, 700, -10, 700, 100, std::nullopt, 0}));
-    EXPECT_EQ(chart[4], (DrawOp{DrawKind::Line, 340, 0, 840, 0, std::nullopt, 0}));
-    EXPECT_EQ(chart.back().kind, DrawKind::AutoRedrawOff);
+    EXPECT_EQ(chart[2], draw::line(400, -10, 400, 100));
+    EXPECT_EQ(chart[3], draw::line(700, -10, 700, 100));
+    EXPECT_EQ(chart[4], draw::line(340, 0, 840, 0));
+    EXPECT_EQ(chart.back(), draw::autoRedraw(false));
     // No pen change: the repaint's width 4 stays.
     EXPECT_TRUE(std::none_of(chart.begin(), chart.end(),
-                             [](const DrawOp& o) { return o.kind == DrawKind::SetDrawWidth; }));
+                             [](const DrawOp& o) { return o.kind == DrawKind::DrawWidth; }));
     EXPECT_TRUE(dotsIn(chart, RGB(255, 0, 0)).empty());
     auto red = dotsIn(chart, RGB(200, 0, 0));
     ASSERT_EQ(red.size(), 301u);
