@@ -499,6 +499,60 @@ TEST_F(FormsTest, ReplayedDrawingEqualsTheCallsItStandsFor) {
     EXPECT_EQ(f.Pic.Point(300, 300), red);
 }
 
+TEST_F(FormsTest, CircleRadiusInUnitsOfXAndRadiusZeroIsADot) {
+    auto& f = shown();
+    auto& p = f.Pic;            // 201 pixels across
+    p.setScaleWidth(201 * 2);   // two units a pixel across
+    p.setScaleHeight(201 * 4);  // four units a pixel down
+    p.setDrawWidth(1);
+    p.Circle(200, 400, 20, red);  // ten pixels
+    EXPECT_EQ(p.Point(200 + 20, 400), red);
+    EXPECT_EQ(p.Point(200, 400 + 40), red);  // still ten pixels down
+    EXPECT_EQ(p.Point(200, 400), 0x000000);
+    p.setDrawWidth(5);
+    p.Circle(100, 100, 0, green);
+    EXPECT_EQ(p.Point(100, 100), green);
+    EXPECT_EQ(p.Point(104, 100), green);  // a dot five pixels across
+    EXPECT_EQ(p.Point(106, 100), 0x000000);
+    EXPECT_EQ(p.CurrentX(), 100);
+}
+
+TEST_F(FormsTest, AppearanceBordersAndSystemColours) {
+    struct Looks : Form {
+        Looks()
+            : Form([] {
+                  FormDesign d = SecondForm::design();
+                  d.flat = true;
+                  d.controls = {
+                      pictureBox("FlatPic").place(0, 0, 600, 600).backColor(0x00FF00),
+                      pictureBox("RaisedPic").place(900, 0, 600, 600).backColor(0x00FF00).flatLook(false),
+                      pictureBox("Bare").place(1800, 0, 600, 600).backColor(0x00FF00).border(false),
+                      label("Plain").place(0, 900, 600, 300),
+                      label("Clear").place(900, 900, 600, 300).seeThrough(),
+                  };
+                  d.back = 0x0000FF;
+                  return d;
+              }()) {}
+    };
+    auto& f = form<Looks>();
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+    auto& flat = f.get<PictureBox>("FlatPic");
+    auto& raised = f.get<PictureBox>("RaisedPic");
+    auto& bare = f.get<PictureBox>("Bare");
+    EXPECT_EQ(flat.borderWidth(), 1);  // the window's flat look reaches its controls
+    EXPECT_EQ(raised.borderWidth(), 2);
+    EXPECT_EQ(bare.borderWidth(), 0);
+    EXPECT_EQ(flat.insideWidth(), 40 - 2);
+    EXPECT_EQ(screenColour(flat.widget(), QPoint(0, 20)), 0x000000);
+    EXPECT_EQ(screenColour(flat.widget(), QPoint(1, 20)), 0x00FF00);
+    EXPECT_EQ(screenColour(bare.widget(), QPoint(0, 0)), 0x00FF00);
+    // A label without colours of its own: the system's window background;
+    // a transparent one shows what lies below.
+    EXPECT_EQ(screenColour(f.controlNamed("Plain").widget(), QPoint(35, 15)), windowBackground);
+    EXPECT_EQ(screenColour(f.controlNamed("Clear").widget(), QPoint(35, 15)), 0x0000FF);
+}
+
 TEST_F(FormsTest, DrawingInLoadGoesIntoTheKeptLayerBeforeShow) {
     ProbeForm::onLoad = [](ProbeForm& f) {
         f.Kept.setDrawWidth(3);
