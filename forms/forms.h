@@ -588,6 +588,8 @@ private:
     void firstShown();
     void activated();
     void uncoveredBy(const Form& other);
+    void armEcho();
+    void handlersDone();
 
     std::string name_;
     bool loaded_ = true;
@@ -595,6 +597,7 @@ private:
     bool paintQueued_ = false;
     bool placeBySystem_ = false;    // no place of ours until the program sets one
     std::int64_t echoUntil_ = 0;    // ms since epoch
+    bool echoArmed_ = false;        // armed by a handler still running
     std::uint64_t stackOrder_ = 0;  // higher: raised later
     bool activatedOnce_ = false;
     int leftPx_ = 0, topPx_ = 0, widthPx_ = 0, heightPx_ = 0;  // outer

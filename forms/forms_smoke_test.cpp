@@ -1,4 +1,6 @@
 // A fixture program in a real X window: a real click ends it.
+#include <QTest>
+
 #include "testing/smoke.h"
 
 using namespace forms;
@@ -26,6 +28,7 @@ public:
                 cmdInfo.setCaption("Info On");
                 Picture1.setDrawWidth(9);
                 Picture1.PSet(300, 300, 0x00FF00);  // where the other window was
+                QTest::qSleep(400);                 // a long drawing, without yielding
             }
         };
     }

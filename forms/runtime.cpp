@@ -131,12 +131,24 @@ bool Form::echoOfOwnChange() const {
     return everShown_ && nowMs() < echoUntil_;
 }
 
+void Form::armEcho() {
+    echoUntil_ = nowMs() + echoMs;
+    echoArmed_ = true;
+}
+
+void Form::handlersDone() {
+    // The window system answers only once the program is back in the event
+    // loop, however long the handler that caused it ran.
+    if (echoArmed_) echoUntil_ = nowMs() + echoMs;
+    echoArmed_ = false;
+}
+
 void Form::applyGeometry() {
     int insideW = std::max(widthPx_ - 2 * frameBorder, 1);
     int insideH = std::max(heightPx_ - frameTop - frameBorder, 1);
     QRect target(leftPx_ + frameBorder, topPx_ + frameTop, insideW, insideH);
     if (placeBySystem_) target.moveTopLeft(window()->geometry().topLeft());
-    if (window()->isVisible() && window()->geometry() != target) echoUntil_ = nowMs() + echoMs;
+    if (window()->isVisible() && window()->geometry() != target) armEcho();
     if (placeBySystem_)
         window()->resize(target.size());  // leaves the place to the window system
     else
@@ -217,7 +229,7 @@ void Form::Show() {
     if (!loaded_) return;
     QWidget* w = window();
     if (!w->isVisible()) {
-        echoUntil_ = nowMs() + echoMs;
+        armEcho();
         w->show();
     }
     w->raise();
@@ -234,7 +246,7 @@ void Form::uncoveredBy(const Form& other) {
     const QRect covered = inside.intersected(other.window()->frameGeometry());
     if (covered.isEmpty()) return;
     exposed(QRegion(covered.translated(-inside.topLeft())));
-    echoUntil_ = nowMs() + echoMs;
+    armEcho();
 }
 
 Control& Form::controlNamed(const std::string& name) const {
@@ -405,6 +417,7 @@ std::vector<Form*> Runtime::loadedForms() const {
 }
 
 void Runtime::afterHandler() {
+    for (auto& [type, form] : forms_) form->handlersDone();
     collect();
     if (forms_.empty() && !programEnded_) programEnd();
 }
