@@ -62,7 +62,11 @@ QFont qtFont(const Font& font) {
 Control::Control(Form* form, const ControlDesign& design, Surface* container)
     : form_(form), name_(design.name), kind_(design.kind), container_(container) {}
 
-Control::~Control() = default;
+Control::~Control() {
+    // The widget may outlive this wrapper for a moment while its window
+    // goes; no event may reach the wrapper then.
+    if (widget_) widget_->setProperty("formsControl", QVariant());
+}
 
 void Control::attach(QWidget* widget) {
     widget_ = widget;
