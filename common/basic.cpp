@@ -102,6 +102,33 @@ int digitValue(char c, int base) {
     return d >= 0 && d < base ? d : -1;
 }
 
+// The power of ten of the first significant digit of a number read by Val
+// ("0.05" gives -2, "120e3" gives 5), saturated far beyond any double.
+long decimalExponent(const std::string& number) {
+    const size_t e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    long exponent = 0;
+    if (e != std::string::npos) {
+        size_t i = e + 1;
+        bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+        for (; i < number.size(); ++i) exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000000L);
+        if (negative) exponent = -exponent;
+    }
+    // Digits before the point fix the power of the first one; each leading
+    // zero lowers it by one.
+    long position = -1;
+    for (char c : mantissa) {
+        if (c == '.') break;
+        if (c >= '0' && c <= '9') ++position;
+    }
+    for (char c : mantissa) {
+        if (c >= '1' && c <= '9') return position + exponent;
+        if (c == '0') --position;
+    }
+    return -1000000000L;  // all zeros
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
@@ -169,10 +196,9 @@ double Val(std::string_view text) {
     double result = 0;
     auto [ptr, ec] = std::from_chars(begin, number.c_str() + number.size(), result);
     if (ec == std::errc::result_out_of_range) {
-        // Too large for a double: the runtime reports an overflow.
-        bool tiny = number.find("e-") != std::string::npos;
-        if (tiny) return 0;
-        raise(Overflow);
+        // Too large for a double is the runtime's overflow; too small is 0.
+        if (decimalExponent(number) > 0) raise(Overflow);
+        return 0;
     }
     (void)ptr;
     return result;

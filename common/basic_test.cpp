@@ -75,6 +75,12 @@ TEST(Val, ReadsTheNumberAtTheStart) {
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
     EXPECT_THROW(Val("1e999"), RuntimeError);
+    // Beyond a double: large is an overflow, small is 0, whatever the spelling.
+    EXPECT_EQ(Val("1e-999"), 0);
+    EXPECT_EQ(Val("0." + std::string(400, '0') + "1"), 0);
+    EXPECT_THROW(Val("1" + std::string(400, '0') + "e-10"), RuntimeError);
+    EXPECT_THROW(Val("-1" + std::string(400, '0')), RuntimeError);
+    EXPECT_EQ(Val("0.000" + std::string(400, '0') + "5e+50"), 0);
 }
 
 TEST(Hex, UpperCaseWithoutLeadingZeros) {
