@@ -267,9 +267,15 @@ TEST_F(NelbatTest, UncoveredCubeGetsItsCageBackAtTheSlidersEdge) {
     EXPECT_EQ(p.Point(132, 210), kFrontFace);
     const QImage before = p.shownImage().copy();
 
-    // Covered and uncovered: the kept cube comes back first, then the cage.
-    f.exposed(QRegion(f.window()->rect()));
+    // A small window over the cage closes: only that part of the picture is
+    // uncovered. The kept cube comes back there first, then the whole cage.
+    const QPoint origin = p.widget()->mapTo(f.window(), QPoint(p.borderWidth(), p.borderWidth()));
+    const QRect over = QRect(QPoint(int(p.toPixelX(100)), int(p.toPixelY(250))),
+                             QPoint(int(p.toPixelX(180)), int(p.toPixelY(190))))
+                           .translated(origin);
+    f.exposed(QRegion(over));
     EXPECT_EQ(p.Point(132, 210), kGrey);
+    EXPECT_NE(p.shownImage(), before);
     settle();
     EXPECT_EQ(f.state().edgeLength, 5);
     EXPECT_EQ(p.Point(132, 210), kFrontFace);

@@ -277,6 +277,30 @@ TEST_F(MixerTest, BrightnessBeforeAnythingElseChangesNothing) {
     EXPECT_FALSE(marker(f));
 }
 
+// Dragging the brightness thumb changes nothing until it is released; the
+// saturation follows its thumb while it is dragged.
+TEST_F(MixerTest, BrightnessWaitsForTheReleasedThumbSaturationFollowsIt) {
+    auto& f = shown();
+    mixWithSliders(f, 200, 100, 50);
+    auto* brightness = static_cast<QScrollBar*>(f.VScroll4.widget());
+    brightness->setSliderDown(true);
+    brightness->setSliderPosition(155);
+    EXPECT_EQ(fields(f), showing(200, 100, 50));
+    EXPECT_EQ(f.state().brightness, 200);
+    brightness->setSliderDown(false);
+    EXPECT_EQ(f.state().brightness, 100);
+    EXPECT_EQ(fields(f), showing(100, 50, 25));
+
+    auto* saturation = static_cast<QScrollBar*>(f.VScroll5.widget());
+    saturation->setSliderDown(true);
+    saturation->setSliderPosition(50);
+    EXPECT_EQ(f.state().whiteShare, 0.5f);
+    EXPECT_EQ(fields(f), showing(100, 67, 50));
+    saturation->setSliderDown(false);
+    EXPECT_EQ(fields(f), showing(100, 67, 50));
+    ASSERT_TRUE(errors.empty());
+}
+
 TEST_F(MixerTest, HalfSaturationAtStartCascadesThroughAllThreeSliders) {
     auto& f = shown();
     std::vector<float> hues;

@@ -303,6 +303,8 @@ forms::FormDesign FrmFdreiInf::design() {
     d.caption = "Form1";
     d.insideWidth = 12735;
     d.insideHeight = 10365;
+    // Left to the window system by the design; Load puts it in the corner.
+    d.systemPlaces = true;
     const Font textFont = sans(12);
     d.controls = {
         label("Label1")

@@ -462,7 +462,7 @@ TEST_F(KelmoraTest, InfoWindowOpensAtTheCornerWithItsTextsExactly) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(info.window()));
     settle();
     EXPECT_EQ(info.Caption(), "Form1");
-    EXPECT_NEAR(info.Left(), 1, 7.5);  // one twip: the screen's corner
+    EXPECT_NEAR(info.Left(), 1, 7.5);  // one twip, not where the window system would put it
     EXPECT_NEAR(info.Top(), 1, 7.5);
     EXPECT_EQ(info.insideWidth(), 12735 / 15);
     EXPECT_EQ(info.insideHeight(), 10365 / 15);

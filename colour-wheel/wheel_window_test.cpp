@@ -345,7 +345,12 @@ TEST_F(WheelTest, InfoToggleGoesByTheCaption) {
     EXPECT_EQ(f.cmdInfo.Caption(), "Info On");
     click(f.cmdInfo);
     ASSERT_TRUE(infoLoaded());
-    EXPECT_TRUE(forms::form<FrmInfoFarbkreis>().window()->isVisible());
+    // Loaded anew: the window system places it again, with the same texts.
+    auto& again = forms::form<FrmInfoFarbkreis>();
+    EXPECT_TRUE(again.window()->isVisible());
+    EXPECT_FALSE(again.window()->testAttribute(Qt::WA_Moved));
+    EXPECT_EQ(again.Caption(), "Informationen zum Farbreis");
+    EXPECT_EQ(again.Label4.Caption().rfind("Mit Start3 wird schließlich", 0), 0u);
     EXPECT_EQ(programEnds, 0);
     EXPECT_TRUE(errors.empty());
 }

@@ -1,8 +1,5 @@
 #include "trova_window.h"
 
-#include <QPalette>
-#include <QWidget>
-
 namespace trova {
 
 using common::RGB;
@@ -304,11 +301,6 @@ Form1::Form1() : Form(design()) {
         p->setScaleWidth(kSpectrumScale.width);
         p->setScaleHeight(kSpectrumScale.height);
     }
-
-    // The runtime fills option buttons with the button colour instead of
-    // their BackColor; let them fill with it.
-    for (forms::OptionButton* o : {&Option1, &Option2, &Option3, &Option4})
-        o->widget()->setBackgroundRole(QPalette::Window);
 
     InfoButton.Click = [this] { InfoButton_Click(); };
     EndeButton.Click = [this] { EndeButton_Click(); };

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "durve_layout_check.h"
@@ -135,6 +136,12 @@ struct Light {
     const char* red;
     std::vector<Colour> tiles;  // from Label1 on
 };
+
+// Names the case in test output instead of dumping its bytes (which hold
+// pointers and so change from run to run).
+void PrintTo(const Light& light, std::ostream* os) {
+    *os << light.name;
+}
 
 class Readouts : public PerceptionWindow, public ::testing::WithParamInterface<Light> {};
 
@@ -307,6 +314,28 @@ TEST_F(PerceptionWindow, PeakBarStepsByArrowTrackAndKeysWithinItsRange) {
     EXPECT_LT(f.Label7.Left(), 280);
     slide(f.HScroll1, 1000);
     EXPECT_GT(f.Label7.Left() + f.Label7.Width(), 980);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PerceptionWindow, DraggingThePeakChangesNothingUntilTheThumbIsReleased) {
+    Form1& f = shown();
+    QScrollBar* bar = barOf(f.HScroll1);
+    const QPoint thumb = partOf(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
+    QTest::mouseMove(bar, thumb - QPoint(60, 0));
+    QTest::mouseMove(bar, thumb - QPoint(123, 0));
+    const int dragged = bar->value();
+    ASSERT_LT(dragged, 850);
+    EXPECT_EQ(f.Text1.Text(), "850");
+    EXPECT_NEAR(f.Label7.Left() + f.Label7.Width() / 2, 850, 0.5);
+    expectDark(f);
+
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, thumb - QPoint(123, 0));
+    EXPECT_EQ(f.HScroll1.Value(), dragged);
+    EXPECT_EQ(f.state().lightPeak, dragged);
+    EXPECT_EQ(f.Text1.Text(), std::to_string(dragged));
+    EXPECT_NEAR(f.Label7.Left() + f.Label7.Width() / 2, dragged, 0.5);
+    EXPECT_NE(f.Text3.Text(), "0");  // a visible light now
     EXPECT_TRUE(errors.empty());
 }
 
