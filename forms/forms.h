@@ -562,6 +562,7 @@ public:
     // Controls by design name (tests, tools). Throws the runtime's error for
     // an unknown name.
     Control& controlNamed(const std::string& name) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     template <class T>
     T& get(const std::string& name) const {
         auto* c = dynamic_cast<T*>(&controlNamed(name));
