@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "fixture.h"
 #include "forms.h"
 
 namespace forms::smoke {
@@ -98,20 +99,14 @@ inline bool bringUp(Form& f) {
     return true;
 }
 
-// Fixture: captures errors and the program's end like the headless tests.
-class SmokeTest : public ::testing::Test {
+// Fixture: captures errors and the program's end like the headless tests,
+// and lets the X server settle after each test.
+class SmokeTest : public testing::RuntimeFixture {
 protected:
-    void SetUp() override {
-        Runtime::instance().reset();
-        Runtime::instance().setErrorHandler([this](const RuntimeError& e) { errors.push_back(e.number()); });
-        Runtime::instance().setProgramEndHandler([this] { ++programEnds; });
-    }
     void TearDown() override {
-        Runtime::instance().reset();
+        RuntimeFixture::TearDown();
         pump(50);
     }
-    std::vector<int> errors;
-    int programEnds = 0;
 };
 
 }  // namespace forms::smoke
