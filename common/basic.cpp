@@ -273,11 +273,9 @@ std::string formatSignificant(double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
     char buffer[64];
-    double magnitude = std::fabs(value);
     // Fixed notation between 1E-?? and 10^digits, otherwise exponent form.
     std::snprintf(buffer, sizeof buffer, "%.*E", digits - 1, value);
     int exponent = std::atoi(std::strchr(buffer, 'E') + 1);
-    (void)magnitude;
     if (exponent >= digits || exponent < -digits) {
         // Mantissa without trailing zeros, exponent with sign and two digits.
         std::string text = buffer;

@@ -217,22 +217,14 @@ void Label::setForeColor(Colour c) {
 
 // ---- TextBox ----
 
-namespace {
-struct TextLook {
-    Colour back, fore;
-    bool bordered, flat;
-};
-}  // namespace
-
 TextBox::TextBox(Form* form, const ControlDesign& d, Surface* container) : Control(form, d, container) {
     auto* w = new TextWidget(container->surfaceWidget());
     attach(w);
-    w->setProperty("formsBack", int(d.back.value_or(windowBackground)));
-    w->setProperty("formsFore", int(d.fore.value_or(windowText)));
-    w->setProperty("formsBordered", d.bordered.value_or(true));
-    w->setProperty("formsFlat", d.flat.value_or(false));
-    w->applyLook(d.back.value_or(windowBackground), d.fore.value_or(windowText), d.bordered.value_or(true),
-                 d.flat.value_or(false));
+    w->back = d.back.value_or(windowBackground);
+    w->fore = d.fore.value_or(windowText);
+    w->bordered = d.bordered.value_or(true);
+    w->flat = d.flat.value_or(false);
+    w->applyLook();
     w->setAlignment(qtAlign(d.alignment));
     w->setText(qs(d.caption));
     w->setFocusPolicy(Qt::StrongFocus);
@@ -254,20 +246,18 @@ void TextBox::setText(const std::string& text) {
     textWidget(this)->setText(qs(text));
 }
 Colour TextBox::BackColor() const {
-    return textWidget(this)->property("formsBack").toInt();
+    return textWidget(this)->back;
 }
 Colour TextBox::ForeColor() const {
-    return textWidget(this)->property("formsFore").toInt();
+    return textWidget(this)->fore;
 }
 void TextBox::setBackColor(Colour c) {
-    auto* w = textWidget(this);
-    w->setProperty("formsBack", int(c));
-    w->applyLook(c, ForeColor(), w->property("formsBordered").toBool(), w->property("formsFlat").toBool());
+    textWidget(this)->back = c;
+    textWidget(this)->applyLook();
 }
 void TextBox::setForeColor(Colour c) {
-    auto* w = textWidget(this);
-    w->setProperty("formsFore", int(c));
-    w->applyLook(BackColor(), c, w->property("formsBordered").toBool(), w->property("formsFlat").toBool());
+    textWidget(this)->fore = c;
+    textWidget(this)->applyLook();
 }
 
 // ---- CommandButton ----

@@ -341,6 +341,7 @@ private:
     void touched(int x0, int y0, int x1, int y1);
     QRect dirtyRect() const;
     std::uint32_t penPixel(std::optional<Colour> c) const;
+    // The pixel nearest a point, kept within ±1e6 so it converts to int.
     void mapPoint(float x, float y, double& px, double& py) const;
     // User scale to pixels, cached between changes of scale or size.
     struct Mapping {
@@ -585,6 +586,9 @@ private:
     friend class FormWidget;
     void markUnloaded();
     void applyGeometry();
+    void takePlace();
+    void setOuterWidth(float twips);
+    void setOuterHeight(float twips);
     void windowResized(const QSize& inside);
     void firstShown();
     void activated();
@@ -672,7 +676,6 @@ public:
     float screenWidth() const;
     float screenHeight() const;
 
-    int handlerDepth() const { return int(frames_.size()); }
     // True while a handler runs and has not yielded with DoEvents.
     bool insideHandler() const { return !frames_.empty() && frames_.back().doEventsDepth == doEventsDepth_; }
 
@@ -680,6 +683,7 @@ private:
     Runtime();
     void adopt(std::type_index type, Form* form);
     void afterHandler();
+    void unloadAll();
     void collect();
     void reap();
     void programEnd();

@@ -252,8 +252,7 @@ QRect Target::circle(double cx, double cy, double r, int lineWidth, std::uint32_
             continue;
         }
         // Pixels strictly inside the inner radius stay untouched.
-        int xi = int(std::ceil(std::sqrt(restInner))) - 1;
-        if (std::sqrt(restInner) == std::floor(std::sqrt(restInner))) xi = int(std::sqrt(restInner)) - 1;
+        const int xi = int(std::ceil(std::sqrt(restInner))) - 1;
         span(icy + dy, icx - xo, icx - xi - 1, pixel);
         span(icy + dy, icx + xi + 1, icx + xo, pixel);
     }

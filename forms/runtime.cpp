@@ -179,42 +179,50 @@ float Form::Height() const {
     return float(heightPx_ * twipsPerPixel);
 }
 
-void Form::setLeft(float twips) {
-    if (placeBySystem_) topPx_ = int(std::lround(Top() / twipsPerPixel));
+void Form::takePlace() {
+    // From now on the program places the window: keep where the window
+    // system put it for the coordinate that is not being set.
+    if (!placeBySystem_) return;
+    leftPx_ = int(std::lround(Left() / twipsPerPixel));
+    topPx_ = int(std::lround(Top() / twipsPerPixel));
     placeBySystem_ = false;
+}
+
+void Form::setOuterWidth(float twips) {
+    if (twips < 0) common::raise(common::InvalidProperty);
+    widthPx_ = std::max(twipsToPixels(twips), 2 * frameBorder + 1);
+}
+
+void Form::setOuterHeight(float twips) {
+    if (twips < 0) common::raise(common::InvalidProperty);
+    heightPx_ = std::max(twipsToPixels(twips), frameTop + frameBorder + 1);
+}
+
+void Form::setLeft(float twips) {
+    takePlace();
     leftPx_ = twipsToPixels(twips);
     applyGeometry();
 }
 void Form::setTop(float twips) {
-    if (placeBySystem_) leftPx_ = int(std::lround(Left() / twipsPerPixel));
-    placeBySystem_ = false;
+    takePlace();
     topPx_ = twipsToPixels(twips);
     applyGeometry();
 }
 void Form::setWidth(float twips) {
-    if (twips < 0) common::raise(common::InvalidProperty);
-    widthPx_ = std::max(twipsToPixels(twips), 2 * frameBorder + 1);
+    setOuterWidth(twips);
     applyGeometry();
 }
 void Form::setHeight(float twips) {
-    if (twips < 0) common::raise(common::InvalidProperty);
-    heightPx_ = std::max(twipsToPixels(twips), frameTop + frameBorder + 1);
+    setOuterHeight(twips);
     applyGeometry();
 }
 void Form::Move(float left, std::optional<float> top, std::optional<float> width,
                 std::optional<float> height) {
-    if (placeBySystem_) topPx_ = int(std::lround(Top() / twipsPerPixel));
-    placeBySystem_ = false;
+    takePlace();
     leftPx_ = twipsToPixels(left);
     if (top) topPx_ = twipsToPixels(*top);
-    if (width) {
-        if (*width < 0) common::raise(common::InvalidProperty);
-        widthPx_ = std::max(twipsToPixels(*width), 2 * frameBorder + 1);
-    }
-    if (height) {
-        if (*height < 0) common::raise(common::InvalidProperty);
-        heightPx_ = std::max(twipsToPixels(*height), frameTop + frameBorder + 1);
-    }
+    if (width) setOuterWidth(*width);
+    if (height) setOuterHeight(*height);
     applyGeometry();
 }
 
@@ -372,11 +380,7 @@ void Runtime::reportError(const RuntimeError& error) {
     }
     stopping_ = false;
     ended_ = true;
-    for (auto& [type, form] : forms_) {
-        form->markUnloaded();
-        graveyard_.push_back(form);
-    }
-    forms_.clear();
+    unloadAll();
     if (frames_.empty()) afterHandler();
 }
 
@@ -396,14 +400,18 @@ void Runtime::unload(Form& form) {
     if (frames_.empty()) afterHandler();
 }
 
+void Runtime::unloadAll() {
+    for (auto& [type, form] : forms_) {
+        form->markUnloaded();
+        graveyard_.push_back(form);
+    }
+    forms_.clear();
+}
+
 void Runtime::end() {
     if (!ended_) {
         ended_ = true;
-        for (auto& [type, form] : forms_) {
-            form->markUnloaded();
-            graveyard_.push_back(form);
-        }
-        forms_.clear();
+        unloadAll();
     }
     // No statement after End runs.
     if (!frames_.empty()) throw Unwind{};
@@ -492,11 +500,7 @@ void Runtime::flush() {
 }
 
 void Runtime::reset() {
-    for (auto& [type, form] : forms_) {
-        form->markUnloaded();
-        graveyard_.push_back(form);
-    }
-    forms_.clear();
+    unloadAll();
     frames_.clear();
     doEventsDepth_ = 0;
     dying_.insert(dying_.end(), graveyard_.begin(), graveyard_.end());

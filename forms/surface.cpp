@@ -219,13 +219,6 @@ QRect Surface::dirtyRect() const {
 
 // ---- drawing ----
 
-namespace {
-// Pixel values stay within int range even for far-away points.
-int clampPixel(double v) {
-    return int(std::clamp(v, -1.0e6, 1.0e6));
-}
-}  // namespace
-
 void Surface::PSet(float x, float y, std::optional<Colour> colour) {
     double px, py;
     mapPoint(x, y, px, py);
@@ -242,10 +235,6 @@ void Surface::Line(float x1, float y1, float x2, float y2, std::optional<Colour>
     double ax, ay, bx, by;
     mapPoint(x1, y1, ax, ay);
     mapPoint(x2, y2, bx, by);
-    ax = std::clamp(ax, -1.0e6, 1.0e6);
-    ay = std::clamp(ay, -1.0e6, 1.0e6);
-    bx = std::clamp(bx, -1.0e6, 1.0e6);
-    by = std::clamp(by, -1.0e6, 1.0e6);
     if (drawWidth_ > 1 && drawWidth_ % 2 == 0) {
         // Even pens centre on the pixel corner, like even dots.
         ax += 0.5, ay += 0.5, bx += 0.5, by += 0.5;
@@ -265,8 +254,7 @@ void Surface::Box(float x1, float y1, float x2, float y2, std::optional<Colour> 
     mapPoint(x1, y1, ax, ay);
     mapPoint(x2, y2, bx, by);
     raster::Target target(shown_.get(), autoRedraw_ ? kept_.get() : nullptr);
-    touched(target.box(clampPixel(ax), clampPixel(ay), clampPixel(bx), clampPixel(by), drawWidth_,
-                       penPixel(colour)));
+    touched(target.box(int(ax), int(ay), int(bx), int(by), drawWidth_, penPixel(colour)));
     currentX_ = x2;
     currentY_ = y2;
 }
@@ -276,7 +264,7 @@ void Surface::FilledBox(float x1, float y1, float x2, float y2, std::optional<Co
     mapPoint(x1, y1, ax, ay);
     mapPoint(x2, y2, bx, by);
     raster::Target target(shown_.get(), autoRedraw_ ? kept_.get() : nullptr);
-    touched(target.fill(clampPixel(ax), clampPixel(ay), clampPixel(bx), clampPixel(by), penPixel(colour)));
+    touched(target.fill(int(ax), int(ay), int(bx), int(by), penPixel(colour)));
     currentX_ = x2;
     currentY_ = y2;
 }
@@ -287,8 +275,7 @@ void Surface::Circle(float x, float y, float radius, std::optional<Colour> colou
     // The radius is measured in the units of the x axis.
     double r = std::fabs(radius * pixelsPerUnitX());
     raster::Target target(shown_.get(), autoRedraw_ ? kept_.get() : nullptr);
-    touched(target.circle(std::clamp(cx, -1.0e6, 1.0e6), std::clamp(cy, -1.0e6, 1.0e6), std::min(r, 1.0e6),
-                          drawWidth_, penPixel(colour)));
+    touched(target.circle(cx, cy, std::min(r, 1.0e6), drawWidth_, penPixel(colour)));
     currentX_ = x;
     currentY_ = y;
 }

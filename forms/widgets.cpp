@@ -149,6 +149,19 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
 
 QStringList LabelWidget::wrapLines(const QString& text, const QFontMetrics& metrics, int width, bool wrap) {
     QStringList lines;
+    // A word wider than the label breaks between characters: the full
+    // pieces become lines, the rest is returned.
+    auto breakLong = [&](const QString& text) {
+        QString piece;
+        for (QChar c : text) {
+            if (!piece.isEmpty() && metrics.horizontalAdvance(piece + c) > width) {
+                lines << piece;
+                piece.clear();
+            }
+            piece += c;
+        }
+        return piece;
+    };
     const QStringList paragraphs = QString(text).replace("\r\n", "\n").replace('\r', '\n').split('\n');
     for (const QString& paragraph : paragraphs) {
         if (!wrap) {
@@ -174,38 +187,12 @@ QStringList LabelWidget::wrapLines(const QString& text, const QFontMetrics& metr
             i = j;
             // Blanks at the very start of the text belong to the first line.
             QString candidate = (lineStarted || lines.isEmpty()) ? line + blanks + word : word;
-            if (!lineStarted || metrics.horizontalAdvance(candidate) <= width) {
-                if (!lineStarted && metrics.horizontalAdvance(candidate) > width) {
-                    // A word wider than the label breaks between characters.
-                    QString piece;
-                    for (QChar c : candidate) {
-                        if (!piece.isEmpty() && metrics.horizontalAdvance(piece + c) > width) {
-                            lines << piece;
-                            piece.clear();
-                        }
-                        piece += c;
-                    }
-                    candidate = piece;
-                }
-                line = candidate;
-                lineStarted = true;
-            } else {
-                // Break at the blanks: they vanish at the end of the line.
-                lines << line;
-                line.clear();
-                lineStarted = false;
-                blanks.clear();
-                QString piece;
-                for (QChar c : word) {
-                    if (!piece.isEmpty() && metrics.horizontalAdvance(piece + c) > width) {
-                        lines << piece;
-                        piece.clear();
-                    }
-                    piece += c;
-                }
-                line = piece;
-                lineStarted = true;
+            if (lineStarted && metrics.horizontalAdvance(candidate) > width) {
+                lines << line;  // break at the blanks: they vanish at the end of the line
+                candidate = word;
             }
+            line = metrics.horizontalAdvance(candidate) > width ? breakLong(candidate) : candidate;
+            lineStarted = true;
             blanks.clear();
         }
         if (!blanks.isEmpty() && (lineStarted || lines.isEmpty())) line += blanks;
@@ -251,7 +238,7 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- text boxes ----
 
-void TextWidget::applyLook(Colour back, Colour fore, bool bordered, bool flat) {
+void TextWidget::applyLook() {
     QString border = !bordered ? "none" : flat ? "1px solid black" : "2px inset rgb(160,160,160)";
     setStyleSheet(QString("QLineEdit { background: %1; color: %2; border: %3; padding: 0px; }")
                       .arg(qtColour(back).name(), qtColour(fore).name(), border));

@@ -90,7 +90,12 @@ class TextWidget : public QLineEdit {
 public:
     explicit TextWidget(QWidget* parent) : QLineEdit(parent) {}
     std::function<bool(int& code)> keyPress;  // false: swallowed
-    void applyLook(Colour back, Colour fore, bool bordered, bool flat);
+    Colour back = windowBackground;
+    Colour fore = windowText;
+    bool bordered = true;
+    bool flat = false;
+    // Shows the colours and border above.
+    void applyLook();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
