@@ -26,14 +26,7 @@ protected:
         RuntimeFixture::TearDown();
     }
     // Shown and active: Activate has run.
-    FrmWeldo& shown() {
-        auto& f = forms::form<FrmWeldo>();
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.window()));
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
-        settle();
-        return f;
-    }
+    FrmWeldo& shown() { return shownForm<FrmWeldo>(true); }
     static void click(forms::CommandButton& button) { QTest::mouseClick(button.widget(), Qt::LeftButton); }
     // A click that arrives while the next drawing yields for the first time.
     static void clickDuringNextDrawing(forms::CommandButton& button) {

@@ -22,13 +22,7 @@ const Colour kStartReference = RGB(180, 150, 160);
 
 class NelbatTest : public RuntimeFixture {
 protected:
-    Form1& shown() {
-        auto& f = forms::form<Form1>();
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.window()));
-        settle();
-        return f;
-    }
+    Form1& shown() { return shownForm<Form1>(); }
     // The observer held still, so that ticks come only when a test asks.
     Form1& shownStill() {
         auto& f = shown();

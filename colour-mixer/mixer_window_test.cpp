@@ -40,14 +40,7 @@ Fields showing(int r, int g, int b) {
 
 class MixerTest : public RuntimeFixture {
 protected:
-    Form1& shown() {
-        auto& f = forms::form<Form1>();
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.window()));
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
-        settle();
-        return f;
-    }
+    Form1& shown() { return shownForm<Form1>(true); }
     static Fields fields(Form1& f) {
         return {f.Picture1.BackColor(), f.Picture3.BackColor(), f.Picture4.BackColor(),
                 f.Picture5.BackColor()};

@@ -25,13 +25,7 @@ constexpr int kFalling[kBandCount] = {255, 237, 221, 205, 191, 177, 165, 153, 14
 
 class KelmoraTest : public RuntimeFixture {
 protected:
-    FrmKelmora& shown() {
-        auto& f = forms::form<FrmKelmora>();
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.window()));
-        settle();
-        return f;
-    }
+    FrmKelmora& shown() { return shownForm<FrmKelmora>(); }
     static void click(forms::CommandButton& button) { QTest::mouseClick(button.widget(), Qt::LeftButton); }
     static bool infoLoaded() { return forms::Runtime::instance().isLoaded<FrmFdreiInf>(); }
 

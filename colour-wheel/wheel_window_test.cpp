@@ -27,13 +27,7 @@ protected:
         watchers_.clear();
         RuntimeFixture::TearDown();
     }
-    FrmFarbkreis& shown() {
-        auto& f = forms::form<FrmFarbkreis>();
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.window()));
-        settle();
-        return f;
-    }
+    FrmFarbkreis& shown() { return shownForm<FrmFarbkreis>(); }
     static void click(forms::CommandButton& button) { QTest::mouseClick(button.widget(), Qt::LeftButton); }
     static bool infoLoaded() { return forms::Runtime::instance().isLoaded<FrmInfoFarbkreis>(); }
     static bool mainLoaded() { return forms::Runtime::instance().isLoaded<FrmFarbkreis>(); }

@@ -27,13 +27,7 @@ protected:
         common::setDecimalSignOverride(0);
         RuntimeFixture::TearDown();
     }
-    Form1& shown() {
-        auto& f = form<Form1>();
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.window()));
-        settle();
-        return f;
-    }
+    Form1& shown() { return shownForm<Form1>(); }
     static void click(Control& c) {
         QTest::mouseClick(c.widget(), Qt::LeftButton, Qt::NoModifier, c.widget()->rect().center());
         settle();

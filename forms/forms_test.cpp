@@ -133,13 +133,7 @@ protected:
         ProbeForm::onLoad = nullptr;
         RuntimeFixture::TearDown();
     }
-    ProbeForm& shown() {
-        auto& f = form<ProbeForm>();
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.window()));
-        settle();
-        return f;
-    }
+    ProbeForm& shown() { return shownForm<ProbeForm>(); }
     static QPoint centreOf(QWidget* w) { return w->rect().center(); }
 };
 

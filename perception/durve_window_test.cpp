@@ -53,13 +53,7 @@ double redY(std::int16_t wavelength, bool adapted) {
 
 class PerceptionWindow : public RuntimeFixture {
 protected:
-    Form1& shown() {
-        auto& f = forms::form<Form1>();
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.window()));
-        settle();
-        return f;
-    }
+    Form1& shown() { return shownForm<Form1>(); }
     // A new Value from the user's side of the bar.
     static void slide(forms::ScrollBar& s, int value) { barOf(s)->setValue(value); }
     static void click(forms::CommandButton& b) { QTest::mouseClick(b.widget(), Qt::LeftButton); }

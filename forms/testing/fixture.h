@@ -26,6 +26,19 @@ protected:
         Runtime::instance().reset();
         QCoreApplication::processEvents();
     }
+    // Loads and shows a window and waits until the window system shows it
+    // (and, if asked, makes it the active window).
+    template <class T>
+    static T& shownForm(bool active = false) {
+        auto& f = form<T>();
+        f.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+        if (active) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+        }
+        settle();
+        return f;
+    }
     // Runs pending events (posted handlers, repaints) a few times over.
     static void settle() {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
