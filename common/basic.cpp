@@ -33,9 +33,14 @@ Components components(Colour colour) {
     return {int(u & 0xFF), int((u >> 8) & 0xFF), int((u >> 16) & 0xFF)};
 }
 
-Components hexSplit(Colour colour) {
+std::string hexColourCode(Colour colour) {
     std::string text = Hex(colour);
     while (text.size() < 6) text.insert(text.begin(), '0');
+    return text;
+}
+
+Components hexSplit(Colour colour) {
+    const std::string text = hexColourCode(colour);
     auto part = [](std::string_view two) { return int(Val("&H" + std::string(two))); };
     return {part(Right(text, 2)), part(Mid(text, 3, 2)), part(Left(text, 2))};
 }

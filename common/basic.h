@@ -41,6 +41,10 @@ struct Components {
 // Components read straight from the packed value (no hex text involved).
 Components components(Colour colour);
 
+// The hexadecimal colour code: Hex of the value, padded with "0" to six
+// digits (BBGGRR); -1 gives "FFFFFFFF".
+std::string hexColourCode(Colour colour);
+
 // The hex split: Hex of the value, padded with "0" to six digits, then
 // Val("&H" + two digits) from the right (red), middle (green) and left (blue).
 // -1 gives "FFFFFFFF", which splits into 255, 255, 255.

@@ -198,8 +198,7 @@ int selectedFilter(bool option1, bool option2, bool option3, bool option4) {
 
 void pickSwatch(FilterVars& v, int filter, common::Colour swatch) {
     v.pickedColour = swatch;
-    v.pickedHex = common::Hex(common::CLng(v.pickedColour));
-    while (common::Len(v.pickedHex) < 6) v.pickedHex = "0" + v.pickedHex;
+    v.pickedHex = common::hexColourCode(common::CLng(v.pickedColour));
     v.pickedHexR = common::Right(v.pickedHex, 2);
     v.pickedHexG = common::Mid(v.pickedHex, 3, 2);
     v.pickedHexB = common::Left(v.pickedHex, 2);
