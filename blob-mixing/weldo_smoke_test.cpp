@@ -1,6 +1,5 @@
 // The blob window in a real X window: real clicks through the X server,
 // colours from a screenshot of the screen.
-#include <QCursor>
 #include <QPointer>
 #include <QTimer>
 
@@ -17,15 +16,6 @@ QPoint inPicture(FrmWeldo& f, int x, int y) {
     return QPoint(f.Picture1.borderWidth() + x, f.Picture1.borderWidth() + y);
 }
 
-// A real click on a widget's centre. xdotool's synchronous move waits for a
-// motion that never comes when the pointer already rests on the target, so
-// the pointer steps aside first.
-void clickCentre(QWidget* w) {
-    const QPoint centre = w->rect().center();
-    if (QCursor::pos() == onScreen(w, centre)) moveTo(w, centre - QPoint(4, 0));
-    clickOn(w, centre);
-}
-
 TEST_F(SmokeTest, ColourButtonsDrawBothColoursAndEndStopsADrawing) {
     auto& f = forms::form<FrmWeldo>();
     ASSERT_TRUE(bringUp(f));
@@ -33,14 +23,14 @@ TEST_F(SmokeTest, ColourButtonsDrawBothColoursAndEndStopsADrawing) {
     QWidget* pic = f.Picture1.widget();
 
     // Activate has armed red and green at size 80.
-    clickCentre(f.Klecks_halb.widget());
+    clickOn(f.Klecks_halb.widget());
     ASSERT_TRUE(waitFor([&] { return f.Picture1.Point(272, 230) == kGreen; }));
     EXPECT_EQ(f.Text1.Text(), "Klecksgröße = 80");
     QImage shot = screenshot();
     EXPECT_EQ(colourAt(shot, pic, inPicture(f, 160, 160)), kRed);
     EXPECT_EQ(colourAt(shot, pic, inPicture(f, 300, 100)), kGreen);
 
-    clickCentre(f.RGB_Button.widget());
+    clickOn(f.RGB_Button.widget());
     ASSERT_TRUE(waitFor([&] { return f.Picture1.Point(80, 236) == kBlue; }));
     EXPECT_EQ(f.Text1.Text(), "Klecksgröße = 16");
     shot = screenshot();
@@ -52,7 +42,7 @@ TEST_F(SmokeTest, ColourButtonsDrawBothColoursAndEndStopsADrawing) {
 
     // Down to size 1, then a real click on the end button while that drawing
     // runs (after about 100 blobs); the picture is taken as the program ends.
-    for (int i = 0; i < 3; ++i) clickCentre(f.Klecks_halb.widget());
+    for (int i = 0; i < 3; ++i) clickOn(f.Klecks_halb.widget());
     ASSERT_TRUE(waitFor([&] { return f.Text1.Text() == "Klecksgröße = 2"; }));
     QImage atEnd;
     forms::Runtime::instance().setProgramEndHandler([&] {
@@ -72,7 +62,7 @@ TEST_F(SmokeTest, ColourButtonsDrawBothColoursAndEndStopsADrawing) {
         xdotool({"mousemove", "--sync", QString::number(end.x()), QString::number(end.y()), "click", "1"});
     });
     trigger->start();
-    clickCentre(f.Klecks_halb.widget());
+    clickOn(f.Klecks_halb.widget());
     ASSERT_TRUE(waitFor([&] { return programEnds == 1; }));
     EXPECT_TRUE(main.isNull() || !main->isVisible());
     EXPECT_FALSE(forms::Runtime::instance().isLoaded<FrmWeldo>());
