@@ -1,5 +1,6 @@
 #include "blob_model.h"
 
+#include <common/testing/scoped_locale.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -100,13 +101,16 @@ TEST(BlobSize, HalvingSequencesStopAtOne) {
 }
 
 TEST(BlobSize, TextUsesTheLocalesDecimalSign) {
-    common::setDecimalSignOverride(',');
+    {
+        common::testing::ScopedLocale german(common::testing::german);
+        EXPECT_EQ(sizeText(16), "Klecksgröße = 16");
+        EXPECT_EQ(sizeText(1), "Klecksgröße = 1");
+        EXPECT_EQ(sizeText(2.5f), "Klecksgröße = 2,5");
+        EXPECT_EQ(sizeText(1.25f), "Klecksgröße = 1,25");
+    }
+    common::testing::ScopedLocale english(common::testing::english);
     EXPECT_EQ(sizeText(16), "Klecksgröße = 16");
-    EXPECT_EQ(sizeText(2.5f), "Klecksgröße = 2,5");
-    EXPECT_EQ(sizeText(1.25f), "Klecksgröße = 1,25");
-    common::setDecimalSignOverride('.');
     EXPECT_EQ(sizeText(2.5f), "Klecksgröße = 2.5");
-    common::setDecimalSignOverride(0);
 }
 
 // Columns and rows of each grid for every size the program reaches.

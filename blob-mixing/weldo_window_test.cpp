@@ -21,10 +21,6 @@ constexpr Colour pink = 0xC0C0FF;
 
 class WeldoTest : public RuntimeFixture {
 protected:
-    void TearDown() override {
-        common::setDecimalSignOverride(0);
-        RuntimeFixture::TearDown();
-    }
     // Shown and active: Activate has run.
     FrmWeldo& shown() { return shownForm<FrmWeldo>(true); }
     static void click(forms::CommandButton& button) { QTest::mouseClick(button.widget(), Qt::LeftButton); }
@@ -161,7 +157,6 @@ TEST_F(WeldoTest, ColourButtonsStartAfreshAtSizeSixteen) {
 // Sizes, pen widths and texts of successive halvings, and the size-1 pattern
 // they end in.
 TEST_F(WeldoTest, HalvingGoesDownToOneAndStays) {
-    common::setDecimalSignOverride(',');
     struct Case {
         const char* start;  // a colour button, or none for the start value
         std::vector<std::pair<const char*, int>> steps;

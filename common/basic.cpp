@@ -1,6 +1,6 @@
 #include "basic.h"
 
-#include <atomic>
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -263,59 +263,56 @@ std::string Mid(std::string_view text, long start, long length) {
 
 namespace {
 
-std::atomic<char> decimalOverride{0};
-
+// The digits are made without the C library's locale (snprintf would put the
+// locale's decimal sign in and hide the point that the trimming looks for);
+// the locale's sign goes in at the end.
 std::string localise(std::string text) {
-    char sign = decimalSign();
-    if (sign != '.')
-        for (char& c : text)
-            if (c == '.') c = sign;
+    const size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, decimalSign());
     return text;
+}
+
+// Drops trailing zeros after a decimal point, and the point if nothing is
+// left behind it.
+void trimZeros(std::string& text) {
+    if (text.find('.') == std::string::npos) return;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
 }
 
 std::string formatSignificant(double value, int digits) {
     if (value == 0) return "0";
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
-    char buffer[64];
-    // Fixed notation between 1E-?? and 10^digits, otherwise exponent form.
-    std::snprintf(buffer, sizeof buffer, "%.*E", digits - 1, value);
-    int exponent = std::atoi(std::strchr(buffer, 'E') + 1);
+    char buffer[400];  // a fixed double with 15 significant digits fits
+    // Rounded to the significant digits first: the exponent of the rounded
+    // value decides between fixed and exponent form (9999999.5f is "1E+07").
+    auto scientific =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+    std::string text(buffer, scientific.ptr);
+    const size_t e = text.find('e');
+    const int exponent = std::atoi(text.c_str() + e + 1);
     if (exponent >= digits || exponent < -digits) {
         // Mantissa without trailing zeros, exponent with sign and two digits.
-        std::string text = buffer;
-        size_t e = text.find('E');
         std::string mantissa = text.substr(0, e);
-        if (mantissa.find('.') != std::string::npos) {
-            while (mantissa.back() == '0') mantissa.pop_back();
-            if (mantissa.back() == '.') mantissa.pop_back();
-        }
+        trimZeros(mantissa);
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         return mantissa + exp;
     }
-    int decimals = digits - 1 - exponent;
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals < 0 ? 0 : decimals, value);
-    std::string text = buffer;
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
+    const int decimals = std::max(digits - 1 - exponent, 0);
+    auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    text.assign(buffer, fixed.ptr);
+    trimZeros(text);
     if (text == "-0") text = "0";
     return text;
 }
 
 }  // namespace
 
-char decimalSign() {
-    char o = decimalOverride.load();
-    if (o) return o;
+std::string decimalSign() {
     const char* point = std::localeconv()->decimal_point;
-    return point && *point ? *point : '.';
-}
-
-void setDecimalSignOverride(char sign) {
-    decimalOverride.store(sign);
+    return point && *point ? point : ".";
 }
 
 std::string Str(long long value) {

@@ -114,11 +114,9 @@ std::string Str(std::int16_t value);
 std::string Str(float value);
 std::string Str(double value);
 
-// The decimal sign in use: the C library's current numeric locale, unless a
-// test has fixed it.
-char decimalSign();
-// Fixes the decimal sign (0 = follow the locale again). For tests.
-void setDecimalSignOverride(char sign);
+// The decimal sign of the C library's current numeric locale (the system's
+// once the application has started).
+std::string decimalSign();
 
 // ---- Single-precision counting loops. ----
 // A loop whose counter is a 32-bit float: the step is added in single

@@ -1,9 +1,11 @@
 #include "basic.h"
 
+#include <common/testing/scoped_locale.h>
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <functional>
 
 using namespace common;
 
@@ -101,37 +103,54 @@ TEST(Strings, CountCharactersNotBytes) {
     EXPECT_THROW(Mid("abc", 0, 1), RuntimeError);
 }
 
-TEST(NumberDisplay, LocaleDecimalSignAndPrecision) {
-    setDecimalSignOverride(',');
-    EXPECT_EQ(Str(2.5), "2,5");
-    EXPECT_EQ(Str(2.5f), "2,5");
-    EXPECT_EQ(Str(100.0), "100");
-    EXPECT_EQ(Str(0.1f), "0,1");  // at most 7 significant digits
-    EXPECT_EQ(Str(1.0f / 3.0f), "0,3333333");
-    EXPECT_EQ(Str(1.0 / 3.0), "0,333333333333333");
-    EXPECT_EQ(Str(254.99999f), "255");  // rounded to 7 significant digits
-    EXPECT_EQ(Str(-12.5), "-12,5");
-    EXPECT_EQ(Str(1e15), "1E+15");
-    EXPECT_EQ(Str(123456789.0f), "1,234568E+08");
-    setDecimalSignOverride('.');
-    EXPECT_EQ(Str(2.5), "2.5");
-    EXPECT_EQ(Str(12), "12");
-    EXPECT_EQ(Str(std::int16_t(-3)), "-3");
-    setDecimalSignOverride(0);
+// How numbers show, under the users' German system and under an English
+// one: the same digits, the locale's decimal sign, the shortest form.
+TEST(NumberDisplay, SameDigitsUnderEveryLocaleWithItsDecimalSign) {
+    struct Case {
+        std::function<std::string()> show;
+        const char* german;
+        const char* english;
+    } cases[] = {
+        // Whole numbers, also whole values held in floats and doubles.
+        {[] { return Str(31); }, "31", "31"},
+        {[] { return Str(std::int16_t(-3)); }, "-3", "-3"},
+        {[] { return Str(16LL); }, "16", "16"},
+        {[] { return Str(31.0); }, "31", "31"},
+        {[] { return Str(155.0f); }, "155", "155"},
+        {[] { return Str(1.0f); }, "1", "1"},
+        {[] { return Str(-0.0); }, "0", "0"},
+        // Fractions: no trailing zeros.
+        {[] { return Str(2.5f); }, "2,5", "2.5"},
+        {[] { return Str(1.25); }, "1,25", "1.25"},
+        {[] { return Str(-12.5); }, "-12,5", "-12.5"},
+        {[] { return Str(0.1f); }, "0,1", "0.1"},
+        // Single precision keeps 7 significant digits, double 15.
+        {[] { return Str(1.0f / 3.0f); }, "0,3333333", "0.3333333"},
+        {[] { return Str(1.0 / 3.0); }, "0,333333333333333", "0.333333333333333"},
+        {[] { return Str(254.99999f); }, "255", "255"},
+        {[] { return Str(70.123456789); }, "70,123456789", "70.123456789"},
+        // Small and large values: exponent form beyond the digits.
+        {[] { return Str(0.00001); }, "0,00001", "0.00001"},
+        {[] { return Str(1.5e-20); }, "1,5E-20", "1.5E-20"},
+        {[] { return Str(1e15); }, "1E+15", "1E+15"},
+        {[] { return Str(123456789.0f); }, "1,234568E+08", "1.234568E+08"},
+        {[] { return Str(9999999.5f); }, "1E+07", "1E+07"},
+        {[] { return Str(999999999999999.0); }, "999999999999999", "999999999999999"},
+    };
+    for (const char* locale : {common::testing::german, common::testing::english}) {
+        common::testing::ScopedLocale use(locale);
+        const bool german = locale == common::testing::german;
+        for (const auto& c : cases) EXPECT_EQ(c.show(), german ? c.german : c.english) << locale;
+    }
 }
 
-TEST(NumberDisplay, FollowsTheCLibraryLocale) {
-    setDecimalSignOverride(0);
-    std::string old = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(Str(2.5), "2.5");
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-        EXPECT_EQ(Str(2.5), "2,5");
-        // Val keeps "." as its only decimal point whatever the locale.
-        EXPECT_EQ(Val("12,5"), 12);
-        EXPECT_EQ(Val("12.5"), 12.5);
+TEST(NumberDisplay, ValReadsOnlyThePointUnderEveryLocale) {
+    for (const char* locale : {common::testing::german, common::testing::english, "C"}) {
+        common::testing::ScopedLocale use(locale);
+        EXPECT_EQ(Val("12,5"), 12) << locale;
+        EXPECT_EQ(Val("12.5"), 12.5) << locale;
+        EXPECT_EQ(Val(" 1.5E3"), 1500) << locale;
     }
-    std::setlocale(LC_NUMERIC, old.c_str());
 }
 
 TEST(FloatLoop, PassCountsFollowSinglePrecision) {

@@ -1,5 +1,6 @@
 #include "variant.h"
 
+#include <common/testing/scoped_locale.h>
 #include <gtest/gtest.h>
 
 #include "basic.h"
@@ -25,10 +26,9 @@ TEST(VariantArithmetic, SinglesStaySingleUnlessADoubleJoins) {
     EXPECT_EQ((third + Variant(0.5)).kind(), Variant::Kind::Double);
     EXPECT_EQ((third / Variant(1)).kind(), Variant::Kind::Double);
     EXPECT_EQ(Int(Variant::single(2.75f)), Variant::single(2.0f));
-    common::setDecimalSignOverride(',');
+    common::testing::ScopedLocale german(common::testing::german);
     EXPECT_EQ(Variant::single(0.1f).text(), "0,1");  // seven digits of a single
     EXPECT_EQ(Variant(0.1).text(), "0,1");
-    common::setDecimalSignOverride(0);
 }
 
 TEST(VariantArithmetic, ToIntegerRoundsTiesToEvenAndRaisesOnOverflow) {

@@ -1,6 +1,5 @@
 #include "filter_model.h"
 
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -250,12 +249,13 @@ Variant readTransmission(std::string_view text, const Variant& current) {
     // The box displays fractions with the locale's decimal sign; read that
     // sign back as the decimal point too.
     std::string number(text);
-    char sign = common::decimalSign();
-    bool usableSign = sign != '.' && std::ispunct(static_cast<unsigned char>(sign)) && sign != '&' &&
-                      sign != '+' && sign != '-';
+    const std::string sign = common::decimalSign();
+    // A sign that Val reads otherwise (a digit, "&", a sign, a blank) stays.
+    const bool usableSign =
+        sign != "." && sign.find_first_of("0123456789&+-eEdD \t\r\n") == std::string::npos;
     if (usableSign)
-        for (char& c : number)
-            if (c == sign) c = '.';
+        for (size_t at = number.find(sign); at != std::string::npos; at = number.find(sign, at + 1))
+            number.replace(at, sign.size(), ".");
 
     double value = 0;
     try {

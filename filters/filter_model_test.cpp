@@ -1,5 +1,6 @@
 #include "filter_model.h"
 
+#include <common/testing/scoped_locale.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -128,11 +129,10 @@ const Drawing kBeamAxes = {line(-5, 0, 150, 0), line(0, -5, 0, 105)};
 class FilterWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        common::setDecimalSignOverride('.');
         w.load();
         w.paint();
     }
-    void TearDown() override { common::setDecimalSignOverride(0); }
+    common::testing::ScopedLocale locale{common::testing::english};
     Window w;
 };
 
@@ -252,9 +252,9 @@ TEST_F(FilterWindow, FilterOneRedAtThirty) {
 }
 
 TEST_F(FilterWindow, FractionalTransmissionShowsWithLocaleSign) {
-    for (char sign : {'.', ','}) {
-        common::setDecimalSignOverride(sign);
-        std::string shown = std::string("50") + sign + "5";
+    for (const char* name : {common::testing::english, common::testing::german}) {
+        common::testing::ScopedLocale locale(name);
+        std::string shown = std::string("50") + common::decimalSign() + "5";
         w.enter(1, shown);
         EXPECT_EQ(w.transR1, Variant(50.5));
         EXPECT_EQ(w.text[1], shown);
@@ -354,7 +354,7 @@ TEST_F(FilterWindow, SelectedOptionDecidesTheFilter) {
 // ---- Typed entry ----
 
 TEST(TransmissionEntry, ReadsTypedText) {
-    common::setDecimalSignOverride('.');
+    common::testing::ScopedLocale english(common::testing::english);
     const Variant current = Variant::integer(100);
     struct Case {
         const char* text;
@@ -378,11 +378,10 @@ TEST(TransmissionEntry, ReadsTypedText) {
         {"1e-400", Variant(0.0)},
     };
     for (const auto& c : cases) EXPECT_EQ(readTransmission(c.text, current), c.expected) << c.text;
-    common::setDecimalSignOverride(0);
 }
 
 TEST_F(FilterWindow, CommaDisplayReadsBackUnchanged) {
-    common::setDecimalSignOverride(',');
+    common::testing::ScopedLocale german(common::testing::german);
     w.enter(2, "12.5");
     EXPECT_EQ(w.transG1, Variant(12.5));
     EXPECT_EQ(w.text[2], "12,5");

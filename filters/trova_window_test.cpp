@@ -23,10 +23,6 @@ const Colour white = RGB(255, 255, 255), filterWhite = RGB(254, 254, 254);
 
 class TrovaWindow : public RuntimeFixture {
 protected:
-    void TearDown() override {
-        common::setDecimalSignOverride(0);
-        RuntimeFixture::TearDown();
-    }
     Form1& shown() { return shownForm<Form1>(); }
     static void click(Control& c) {
         QTest::mouseClick(c.widget(), Qt::LeftButton, Qt::NoModifier, c.widget()->rect().center());
@@ -268,7 +264,6 @@ TEST_F(TrovaWindow, TypedTextOutsideTheRangeIsBoundedAndNeverAnError) {
 }
 
 TEST_F(TrovaWindow, CommaDisplayConfirmedAgainKeepsTheFraction) {
-    common::setDecimalSignOverride(',');
     auto& f = shown();
     type(f.Text(1), "12.5");
     EXPECT_EQ(f.Text(1).Text(), "12,5");

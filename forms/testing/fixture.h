@@ -5,12 +5,36 @@
 
 #include <QApplication>
 #include <QTest>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "forms.h"
 
 namespace forms::testing {
+
+// Window and smoke tests run where the users are: on a German system
+// (decimal comma), whatever the machine's own settings. The locales come
+// from the build (made by localedef), so no machine needs them installed.
+// Call before the QApplication is made: it takes the locale from here.
+inline void runOnAGermanSystem(const char* locales) {
+    qputenv("LOCPATH", locales);
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    qputenv("LANG", "de_DE.UTF-8");
+}
+
+// After the QApplication is made: false (and a message) when the locale is
+// missing and "C" was left in force, so no test passes for a system that
+// users don't have.
+inline bool germanSystemInForce() {
+    const char* inForce = std::setlocale(LC_ALL, nullptr);
+    if (inForce && std::string(inForce) == "de_DE.UTF-8") return true;
+    std::fprintf(stderr, "the de_DE.UTF-8 locale is missing (the build makes it under build/locales)\n");
+    return false;
+}
 
 // Captures the runtime's standard error and the program's end instead of
 // showing a message box and leaving the event loop; unloads everything

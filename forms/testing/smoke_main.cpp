@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "fixture.h"
 #include "forms.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
     } else {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    forms::testing::runOnAGermanSystem(COLOUR_TEST_LOCALES);
     QApplication app(argc, argv);
     forms::prepareApplication();
+    if (!forms::testing::germanSystemInForce()) return 1;
     return RUN_ALL_TESTS();
 }

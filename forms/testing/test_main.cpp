@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "fixture.h"
 #include "forms.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,9 @@ int main(int argc, char** argv) {
     // so layouts are the same on every machine.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" COLOUR_OFFSCREEN_CONFIG);
+    forms::testing::runOnAGermanSystem(COLOUR_TEST_LOCALES);
     QApplication app(argc, argv);
     forms::prepareApplication();
+    if (!forms::testing::germanSystemInForce()) return 1;
     return RUN_ALL_TESTS();
 }
