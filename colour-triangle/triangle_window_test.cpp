@@ -324,8 +324,8 @@ TEST_F(KelmoraTest, ProbeDraggedOutsideThePictureKeepsTheLastReading) {
     f.Picture1.FilledBox(100, 100, 200, 200, RGB(31, 63, 127));
     QWidget* pic = f.Picture1.widget();
     const QPoint inside = pic->rect().center();
-    auto expectReading = [&](const char* where) {
-        SCOPED_TRACE(where);
+    auto expectReading = [&](QPoint where) {
+        SCOPED_TRACE(std::to_string(where.x()) + ", " + std::to_string(where.y()));
         EXPECT_EQ(f.txtRot.Text(), "14%");
         EXPECT_EQ(f.txtGruen.Text(), "29%");
         EXPECT_EQ(f.txtBlau.Text(), "57%");
@@ -344,11 +344,11 @@ TEST_F(KelmoraTest, ProbeDraggedOutsideThePictureKeepsTheLastReading) {
     };
     QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, inside);
     dragTo(inside);
-    expectReading("inside");
+    expectReading(inside);
     const QPoint outside[] = {{pic->width() + 30, 40}, {-30, 40}, {40, -30}, {40, pic->height() + 30}};
     for (const QPoint& at : outside) {
         dragTo(at);
-        expectReading("outside");
+        expectReading(at);
     }
     // Back over the picture the probe reads again.
     dragTo({5, 5});
