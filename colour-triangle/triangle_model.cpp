@@ -2,11 +2,12 @@
 
 namespace kelmora {
 
-ProbeReading probeColour(common::Colour colour, float& gainFactor) {
-    const common::Components parts = common::hexSplit(colour);
-    const double red = parts.red;
-    const double green = parts.green;
-    const double blue = parts.blue;
+std::optional<ProbeReading> probeColour(common::Colour colour, float& gainFactor) {
+    const std::optional<common::Components> parts = common::probeSplit(colour);
+    if (!parts) return std::nullopt;
+    const double red = parts->red;
+    const double green = parts->green;
+    const double blue = parts->blue;
 
     ProbeReading reading;
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "basic.h"
@@ -91,9 +92,10 @@ struct ProbeReading {
     std::array<common::Colour, kBandCount> bandColours{};  // brightest first
 };
 
-// Reads a colour as the probe does. colour is what Point returned (-1 outside
-// the picture reads as white). gainFactor is the window's state variable: it
-// holds each band's gain in turn and keeps the value after the last band.
-ProbeReading probeColour(common::Colour colour, float& gainFactor);
+// Reads a colour as the probe does. colour is what Point returned; where it
+// gave no colour (outside the picture) there is no reading and gainFactor
+// stays as it was. gainFactor is the window's state variable: it holds each
+// band's gain in turn and keeps the value after the last band.
+std::optional<ProbeReading> probeColour(common::Colour colour, float& gainFactor);
 
 }  // namespace kelmora

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace kelmora {
@@ -185,8 +186,9 @@ TEST(ColourProbe, SharesCaptionsAndBands) {
          {"r = 30", "g = 20", "b = 10"},
          {{0, {255, 170, 85}}}},
         {"black", common::RGB(0, 0, 0), {"0%", "0%", "0%"}, {"r = 0", "g = 0", "b = 0"}, black},
-        {"outside the picture",
-         -1,
+        // Real white is a colour like any other.
+        {"white",
+         common::RGB(255, 255, 255),
          {"33%", "33%", "33%"},
          {"r = 255", "g = 255", "b = 255"},
          falling(true, true, true)},
@@ -194,17 +196,25 @@ TEST(ColourProbe, SharesCaptionsAndBands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         float gainFactor = 0;
-        const ProbeReading r = probeColour(c.colour, gainFactor);
-        EXPECT_EQ(r.redShareText, c.shares[0]);
-        EXPECT_EQ(r.greenShareText, c.shares[1]);
-        EXPECT_EQ(r.blueShareText, c.shares[2]);
-        EXPECT_EQ(r.redCaption, c.captions[0]);
-        EXPECT_EQ(r.greenCaption, c.captions[1]);
-        EXPECT_EQ(r.blueCaption, c.captions[2]);
+        const std::optional<ProbeReading> r = probeColour(c.colour, gainFactor);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->redShareText, c.shares[0]);
+        EXPECT_EQ(r->greenShareText, c.shares[1]);
+        EXPECT_EQ(r->blueShareText, c.shares[2]);
+        EXPECT_EQ(r->redCaption, c.captions[0]);
+        EXPECT_EQ(r->greenCaption, c.captions[1]);
+        EXPECT_EQ(r->blueCaption, c.captions[2]);
         for (const auto& [k, expected] : c.bands) {
-            EXPECT_EQ(common::components(r.bandColours[k]), expected) << "band " << k;
+            EXPECT_EQ(common::components(r->bandColours[k]), expected) << "band " << k;
         }
     }
+}
+
+TEST(ColourProbe, NoColourOutsideThePictureGivesNoReading) {
+    // Point's -1 would split into 255, 255, 255: a white that is not there.
+    float gainFactor = 0.25f;
+    EXPECT_FALSE(probeColour(common::kNoColour, gainFactor));
+    EXPECT_EQ(gainFactor, 0.25f);
 }
 
 TEST(ColourProbe, GainFactorIsOverwrittenAndLeftAfterTheLastBand) {
@@ -212,9 +222,10 @@ TEST(ColourProbe, GainFactorIsOverwrittenAndLeftAfterTheLastBand) {
     // before must not matter, and it keeps the gain one step past band 19.
     float fromZero = 0;
     float fromLeftover = 255;
-    const ProbeReading a = probeColour(common::RGB(255, 0, 0), fromZero);
-    const ProbeReading b = probeColour(common::RGB(255, 0, 0), fromLeftover);
-    EXPECT_EQ(a.bandColours, b.bandColours);
+    const std::optional<ProbeReading> a = probeColour(common::RGB(255, 0, 0), fromZero);
+    const std::optional<ProbeReading> b = probeColour(common::RGB(255, 0, 0), fromLeftover);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->bandColours, b->bandColours);
     EXPECT_EQ(fromZero, fromLeftover);
     EXPECT_NEAR(fromZero, std::pow(0.93, 20), 1e-6);
 }

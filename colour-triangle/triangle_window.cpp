@@ -206,15 +206,17 @@ void FrmKelmora::Command1_Click() {
 }
 
 void FrmKelmora::Picture1_MouseMove(int /*button*/, int /*shift*/, float x, float y) {
-    const common::Colour colour = Picture1.Point(x, y);
-    const ProbeReading reading = probeColour(colour, gainFactor);
+    const std::optional<ProbeReading> reading = probeColour(Picture1.Point(x, y), gainFactor);
+    // Dragged out of the picture with the button held: no colour there, so
+    // the last reading stays.
+    if (!reading) return;
 
-    txtRot.setText(reading.redShareText);
-    txtGruen.setText(reading.greenShareText);
-    txtBlau.setText(reading.blueShareText);
-    Label2.setCaption(reading.redCaption);
-    Label3.setCaption(reading.greenCaption);
-    Label4.setCaption(reading.blueCaption);
+    txtRot.setText(reading->redShareText);
+    txtGruen.setText(reading->greenShareText);
+    txtBlau.setText(reading->blueShareText);
+    Label2.setCaption(reading->redCaption);
+    Label3.setCaption(reading->greenCaption);
+    Label4.setCaption(reading->blueCaption);
 
     // Ten overlapping 10-pixel lines per band make one closed column.
     Picture2.setDrawWidth(kBandLineWidth);
@@ -222,7 +224,7 @@ void FrmKelmora::Picture1_MouseMove(int /*button*/, int /*shift*/, float x, floa
         const std::int16_t counter = bandCounter(band);
         for (int line = 0; line < kLinesPerBand; ++line) {
             const float y = float(counter + line);
-            Picture2.Line(0, y, 100, y, reading.bandColours[band]);
+            Picture2.Line(0, y, 100, y, reading->bandColours[band]);
         }
     }
 }

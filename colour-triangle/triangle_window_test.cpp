@@ -319,23 +319,42 @@ TEST_F(KelmoraTest, ProbeShowsSharesComponentsAndBandsOfThePixelUnderThePointer)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(KelmoraTest, ProbeDraggedOutsideThePictureReadsWhite) {
+TEST_F(KelmoraTest, ProbeDraggedOutsideThePictureKeepsTheLastReading) {
     auto& f = shown();
+    f.Picture1.FilledBox(100, 100, 200, 200, RGB(31, 63, 127));
     QWidget* pic = f.Picture1.widget();
-    QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    const QPointF outside(pic->width() + 30, 40);
-    QMouseEvent move(QEvent::MouseMove, outside, pic->mapToGlobal(outside), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(pic, &move);
+    const QPoint inside = pic->rect().center();
+    auto expectReading = [&](QPoint where) {
+        SCOPED_TRACE(std::to_string(where.x()) + ", " + std::to_string(where.y()));
+        EXPECT_EQ(f.txtRot.Text(), "14%");
+        EXPECT_EQ(f.txtGruen.Text(), "29%");
+        EXPECT_EQ(f.txtBlau.Text(), "57%");
+        EXPECT_EQ(f.Label2.Caption(), "r = 31");
+        EXPECT_EQ(f.Label3.Caption(), "g = 63");
+        EXPECT_EQ(f.Label4.Caption(), "b = 127");
+        EXPECT_EQ(band(f, 0), RGB(62, 126, 255));
+        EXPECT_EQ(band(f, 19), RGB(16, 32, 64));
+    };
+    // With the button held the picture keeps getting the moves, also beyond
+    // each of its edges, where Point finds no colour.
+    auto dragTo = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, pic->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(pic, &move);
+    };
+    QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, inside);
+    dragTo(inside);
+    expectReading(inside);
+    const QPoint outside[] = {{pic->width() + 30, 40}, {-30, 40}, {40, -30}, {40, pic->height() + 30}};
+    for (const QPoint& at : outside) {
+        dragTo(at);
+        expectReading(at);
+    }
+    // Back over the picture the probe reads again.
+    dragTo({5, 5});
     EXPECT_EQ(f.txtRot.Text(), "33%");
-    EXPECT_EQ(f.txtGruen.Text(), "33%");
-    EXPECT_EQ(f.txtBlau.Text(), "33%");
-    EXPECT_EQ(f.Label2.Caption(), "r = 255");
-    EXPECT_EQ(f.Label3.Caption(), "g = 255");
-    EXPECT_EQ(f.Label4.Caption(), "b = 255");
-    EXPECT_EQ(band(f, 0), RGB(255, 255, 255));
-    EXPECT_EQ(band(f, 19), RGB(64, 64, 64));
-    QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(f.Label2.Caption(), "r = 64");
+    QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, {5, 5});
     EXPECT_TRUE(errors.empty());
 }
 

@@ -162,9 +162,10 @@ std::string TogglePause(WheelVars& vars) {
     return vars.pauseFlag == 1 ? kWeiterCaption : kHaltCaption;
 }
 
-ProbeTexts probeTexts(common::Colour colour) {
-    const common::Components c = common::hexSplit(colour);
-    return {common::Str(c.red), common::Str(c.green), common::Str(c.blue)};
+std::optional<ProbeTexts> probeTexts(common::Colour colour) {
+    const std::optional<common::Components> c = common::probeSplit(colour);
+    if (!c) return std::nullopt;
+    return ProbeTexts{common::Str(c->red), common::Str(c->green), common::Str(c->blue)};
 }
 
 }  // namespace pastrevo

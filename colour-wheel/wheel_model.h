@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace pastrevo {
@@ -86,10 +87,11 @@ void PauseSpin(WheelVars& vars, WheelCanvas& canvas);
 std::string TogglePause(WheelVars& vars);
 
 // The component texts of the probe: red, green and blue of the colour value
-// read back under the pointer (-1 outside the window gives 255 each).
+// read back under the pointer; none where Point gave no colour (outside the
+// window).
 struct ProbeTexts {
     std::string red, green, blue;
 };
-ProbeTexts probeTexts(common::Colour colour);
+std::optional<ProbeTexts> probeTexts(common::Colour colour);
 
 }  // namespace pastrevo

@@ -457,15 +457,19 @@ TEST(Probe, HexSplitTexts) {
     const Case cases[] = {
         {510, "254", "1", "0"},  // 1FE, padded to 0001FE
         {common::RGB(64, 64, 64), "64", "64", "64"},
-        {-1, "255", "255", "255"},  // outside the window
+        {common::RGB(255, 255, 255), "255", "255", "255"},
         {common::RGB(255, 254, 254), "255", "254", "254"},
     };
     for (const Case& c : cases) {
-        const ProbeTexts t = probeTexts(c.colour);
-        EXPECT_EQ(t.red, c.red) << c.colour;
-        EXPECT_EQ(t.green, c.green) << c.colour;
-        EXPECT_EQ(t.blue, c.blue) << c.colour;
+        const std::optional<ProbeTexts> t = probeTexts(c.colour);
+        ASSERT_TRUE(t) << c.colour;
+        EXPECT_EQ(t->red, c.red) << c.colour;
+        EXPECT_EQ(t->green, c.green) << c.colour;
+        EXPECT_EQ(t->blue, c.blue) << c.colour;
     }
+    // Outside the window Point gives -1: no colour, so no texts (its hex
+    // split would read white).
+    EXPECT_FALSE(probeTexts(common::kNoColour));
 }
 
 }  // namespace

@@ -176,10 +176,13 @@ void FrmFarbkreis::cmdStop_Click() {
 }
 
 void FrmFarbkreis::Form_MouseMove(int /*button*/, int /*shift*/, float x, float y) {
-    const ProbeTexts texts = probeTexts(Point(x, y));
-    Text1.setText(texts.red);
-    Text2.setText(texts.green);
-    Text3.setText(texts.blue);
+    const std::optional<ProbeTexts> texts = probeTexts(Point(x, y));
+    // Dragged out over the window's edge with the button held: no colour
+    // there, so the last reading stays.
+    if (!texts) return;
+    Text1.setText(texts->red);
+    Text2.setText(texts->green);
+    Text3.setText(texts->blue);
 }
 
 void FrmFarbkreis::cmdInfo_Click() {

@@ -160,12 +160,30 @@ TEST_F(WheelTest, ProbeShowsTheLastDotOverTheCentreAfterEachDrawing) {
     // The strip right of the disc stays bare.
     moveOver(f, 1100, 800);
     EXPECT_EQ(probe(f), "64 64 64");
-    // Dragged out over the window's edge with the button held: Point gives -1.
-    const QPoint inside = pixelOf(f, 1100, 800);
-    QTest::mousePress(f.window(), Qt::LeftButton, {}, inside);
-    QTest::mouseMove(f.window(), QPoint(f.window()->width() + 20, inside.y()));
-    EXPECT_EQ(probe(f), "255 255 255");
-    QTest::mouseRelease(f.window(), Qt::LeftButton, {}, QPoint(f.window()->width() + 20, inside.y()));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WheelTest, ProbeDraggedOutOfTheWindowKeepsTheLastReading) {
+    auto& f = shown();
+    click(f.Start1);
+    QWidget* w = f.window();
+    const QPoint centre = pixelOf(f, 0, 0);
+    moveOver(f, 0, 0);
+    ASSERT_EQ(probe(f), "254 0 124");
+    // With the button held the window keeps getting the moves, also beyond
+    // each of its edges, where Point finds no colour.
+    QTest::mousePress(w, Qt::LeftButton, {}, centre);
+    const QPoint outside[] = {
+        {w->width() + 20, centre.y()}, {-20, centre.y()}, {centre.x(), -20}, {centre.x(), w->height() + 20}};
+    for (const QPoint& at : outside) {
+        QTest::mouseMove(w, at);
+        EXPECT_EQ(probe(f), "254 0 124") << at.x() << ", " << at.y();
+    }
+    // Back over the window the probe reads again.
+    const QPoint bare = pixelOf(f, 1100, 800);
+    QTest::mouseMove(w, bare);
+    EXPECT_EQ(probe(f), "64 64 64");
+    QTest::mouseRelease(w, Qt::LeftButton, {}, bare);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -45,6 +45,11 @@ Components hexSplit(Colour colour) {
     return {part(Right(text, 2)), part(Mid(text, 3, 2)), part(Left(text, 2))};
 }
 
+std::optional<Components> probeSplit(Colour colour) {
+    if (colour == kNoColour) return std::nullopt;
+    return hexSplit(colour);
+}
+
 namespace {
 
 double roundTiesEven(double value) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +50,14 @@ std::string hexColourCode(Colour colour);
 // Val("&H" + two digits) from the right (red), middle (green) and left (blue).
 // -1 gives "FFFFFFFF", which splits into 255, 255, 255.
 Components hexSplit(Colour colour);
+
+// What Point gives where a surface shows no colour (outside it).
+inline constexpr Colour kNoColour = -1;
+
+// The pixel probe's reading of what Point gave: the hex split of the colour,
+// or none where there was no colour. Outside a picture there is nothing to
+// read, and the hex split of -1 would pass for white.
+std::optional<Components> probeSplit(Colour colour);
 
 // ---- Whole-number rounding. ----
 // CInt: to nearest, ties to even, into a 16-bit integer (overflow raises).

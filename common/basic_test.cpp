@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace common;
 
@@ -29,6 +30,19 @@ TEST(HexSplit, PadsToSixDigitsAndReadsOutsideAsWhite) {
         {RGB(64, 64, 64), {64, 64, 64}},
     };
     for (const auto& c : cases) EXPECT_EQ(hexSplit(c.colour), c.expected) << c.colour;
+}
+
+TEST(ProbeSplit, ReadsEveryColourButNoneWhereThereIsNoColour) {
+    struct Case {
+        Colour colour;
+        std::optional<Components> expected;
+    } cases[] = {
+        {RGB(255, 255, 255), Components{255, 255, 255}},  // real white still reads white
+        {RGB(255, 0, 0), Components{255, 0, 0}},
+        {0, Components{0, 0, 0}},
+        {kNoColour, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(probeSplit(c.colour), c.expected) << c.colour;
 }
 
 TEST(Rounding, CIntTiesToEvenIntDownHalfUp) {
