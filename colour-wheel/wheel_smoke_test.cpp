@@ -75,5 +75,21 @@ TEST_F(SmokeTest, RealClicksDrawProbeAndEndTheProgram) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The information window, opened with the real button: its texts show on
+// their coloured fields.
+TEST_F(SmokeTest, InfoOnShowsTheInformationTextsOnTheScreen) {
+    auto& f = forms::form<FrmFarbkreis>();
+    ASSERT_TRUE(bringUp(f));
+    clickOn(f.cmdInfo.widget());
+    ASSERT_TRUE(waitFor([] { return forms::Runtime::instance().isLoaded<FrmInfoFarbkreis>(); }));
+    auto& info = forms::form<FrmInfoFarbkreis>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(info.window(), 5000));
+    expectLabelsShow(info, {{"Label1", RGB(255, 224, 192)},
+                            {"Label3", RGB(192, 255, 192)},
+                            {"Label2", RGB(255, 255, 192)},
+                            {"Label4", RGB(192, 255, 255)}});
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
 }  // namespace pastrevo

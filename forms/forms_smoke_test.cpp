@@ -52,7 +52,9 @@ public:
     CommandButton& cmdEnde = get<CommandButton>("cmdEnde");
     CommandButton& cmdInfo = get<CommandButton>("cmdInfo");
 
-    // A second window that opens over the first.
+    static constexpr Colour coverBack = 0xC0FFFF;  // RGB(255, 255, 192)
+
+    // A second window that opens over the first, within its area.
     class Cover : public Form {
     public:
         Cover()
@@ -61,6 +63,7 @@ public:
                   d.name = "frmCover";
                   d.insideWidth = 2400;
                   d.insideHeight = 1500;
+                  d.back = coverBack;
                   return d;
               }()) {}
         void Load() override { Move(1, 1); }
@@ -93,6 +96,22 @@ TEST_F(SmokeTest, DrawingRightAfterClosingAWindowOverItStays) {
     EXPECT_EQ(f.Picture1.Point(300, 300), 0x00FF00);
     QPoint at(int(f.Picture1.toPixelX(300)) + 2, int(f.Picture1.toPixelY(300)) + 2);
     EXPECT_EQ(colourAt(screenshot(), f.Picture1.widget(), at), 0x00FF00);
+}
+
+// Screen-capture tools read a window that lies wholly within another window
+// of the program as the X server gives the lower one: black where covered,
+// unless both share the screen's visual and colour map.
+TEST_F(SmokeTest, AWindowWithinAnotherShowsInAScreenDump) {
+    auto& f = form<Fixture>();
+    ASSERT_TRUE(bringUp(f));
+    clickOn(f.cmdInfo.widget());
+    ASSERT_TRUE(waitFor([] { return Runtime::instance().isLoaded<Fixture::Cover>(); }));
+    QWidget* cover = form<Fixture::Cover>().window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cover, 5000));
+    ASSERT_TRUE(f.window()->geometry().contains(cover->geometry()));
+    EXPECT_TRUE(waitFor([&] { return shareOf(screenshot(), cover, Fixture::coverBack) > 0.9; }));
+    EXPECT_GT(shareOf(screenDump(), cover, Fixture::coverBack), 0.9);
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -529,6 +529,7 @@ void prepareApplication() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(qtFont(sans(8.25f)));
     QApplication::setQuitOnLastWindowClosed(false);
+    shareScreenColourMaps();
 }
 
 int runProgram(int& argc, char** argv, const std::function<void()>& start) {

@@ -124,6 +124,10 @@ private:
     QImage image_;
 };
 
+// On X: every window of the program that is on the screen's own visual
+// from now on uses the screen's colour map (once per application).
+void shareScreenColourMaps();
+
 // Watches every control for the loss of the keyboard focus.
 class FocusWatcher : public QObject {
     Q_OBJECT
