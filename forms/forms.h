@@ -552,7 +552,8 @@ public:
     std::string Caption() const;
     void setCaption(const std::string& text);
 
-    // Shows the window without blocking and without an owner.
+    // Shows the window without blocking and without an owner, on top and
+    // active; no effect while it is shown.
     void Show();
 
     // Events of the window; override the ones the window handles.

@@ -83,7 +83,10 @@ public:
         ++loads;
         if (onLoad) onLoad(*this);
     }
-    void Paint() override { ++paints; }
+    void Paint() override {
+        ++paints;
+        if (onPaint) onPaint(*this);
+    }
     void Activate() override { ++activations; }
 
     struct Mouse {
@@ -110,7 +113,7 @@ public:
     int loads = 0, paints = 0, activations = 0, ticks = 0;
     int state = 0;  // a state variable: 0 after every load
     std::function<void()> onGo, onStop, onTick;
-    static inline std::function<void(ProbeForm&)> onLoad;
+    static inline std::function<void(ProbeForm&)> onLoad, onPaint;
 };
 
 class SecondForm : public Form {
@@ -131,6 +134,7 @@ class FormsTest : public RuntimeFixture {
 protected:
     void TearDown() override {
         ProbeForm::onLoad = nullptr;
+        ProbeForm::onPaint = nullptr;
         RuntimeFixture::TearDown();
     }
     ProbeForm& shown() { return shownForm<ProbeForm>(); }
@@ -381,10 +385,43 @@ TEST_F(FormsTest, ClosingAWindowOnTopRestoresWhatItCoveredAtOnce) {
     auto& third = form<SecondForm>();
     third.Show();
     settle();
-    f.Show();  // now on top
+    f.window()->activateWindow();  // the user brings it to the top
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
     f.Pic.PSet(300, 300, red);
     unload<SecondForm>();
     EXPECT_EQ(f.Pic.Point(300, 300), red);
+}
+
+TEST_F(FormsTest, ShowingAShownWindowAgainChangesNothing) {
+    auto& f = shownForm<ProbeForm>(true);
+    auto& second = form<SecondForm>();
+    second.Show();  // the first show brings it up and makes it active
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second.window()));
+    settle();
+    const QRect place = f.window()->geometry();
+    f.Show();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), second.window());
+    EXPECT_EQ(f.window()->geometry(), place);
+    // Still below: closing the upper window restores what it covered.
+    f.Pic.setDrawWidth(5);
+    f.Pic.PSet(300, 300, red);
+    unload<SecondForm>();
+    EXPECT_EQ(f.Pic.Point(300, 300), 0x000000);
+    // So does a Paint handler that shows its own window, as after an uncover.
+    auto& third = form<SecondForm>();
+    third.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(third.window()));
+    settle();
+    ProbeForm::onPaint = [](ProbeForm& p) { p.Show(); };
+    const int paints = f.paints;
+    f.exposed(QRegion(0, 0, 10, 10));
+    settle();
+    EXPECT_EQ(f.paints, paints + 1);
+    EXPECT_EQ(QApplication::activeWindow(), third.window());
+    f.Pic.PSet(300, 300, red);
+    unload<SecondForm>();
+    EXPECT_EQ(f.Pic.Point(300, 300), 0x000000);
 }
 
 TEST_F(FormsTest, PictureBoxPaintOnlyWhereUncovered) {

@@ -234,12 +234,12 @@ void Form::setCaption(const std::string& text) {
 }
 
 void Form::Show() {
-    if (!loaded_) return;
+    // A window already shown stays where it is in the stacking: a Paint
+    // handler that shows its own window must not cover the others.
+    if (!loaded_ || window()->isVisible()) return;
     QWidget* w = window();
-    if (!w->isVisible()) {
-        armEcho();
-        w->show();
-    }
+    armEcho();
+    w->show();
     w->raise();
     w->activateWindow();
     stackOrder_ = ++stackCounter;
