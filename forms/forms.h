@@ -732,8 +732,23 @@ struct ScreenInfo {
 };
 inline constexpr ScreenInfo Screen{};
 
-// Sets up Qt for the programs (fonts, locale) and runs the event loop with
-// T as the start window. Returns the process exit code.
+// What decides the Qt platform a program runs on: the environment
+// variables of those names.
+struct DisplayEnvironment {
+    std::string qtPlatform;      // QT_QPA_PLATFORM
+    std::string sessionType;     // XDG_SESSION_TYPE
+    std::string waylandDisplay;  // WAYLAND_DISPLAY
+    std::string x11Display;      // DISPLAY
+};
+// The programs place their windows themselves, which a Wayland desktop does
+// not let a program do: there they run on X11 (XWayland) when an X display
+// is at hand, Wayland only if that fails. A platform the user names always
+// wins. Empty: leave the choice to Qt.
+std::string platformFor(const DisplayEnvironment& env);
+
+// Sets up Qt for the programs (fonts, locale; the platform as above) and
+// runs the event loop with T as the start window. Returns the process exit
+// code.
 int runProgram(int& argc, char** argv, const std::function<void()>& start);
 template <class T>
 int run(int& argc, char** argv) {

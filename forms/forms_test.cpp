@@ -774,6 +774,30 @@ TEST(Fonts, StandInFaceAtPixelSizesFromPointsAt96Dpi) {
     }
 }
 
+TEST(Platform, X11OnAWaylandDesktopUnlessTheUserChose) {
+    struct Case {
+        DisplayEnvironment env;  // QT_QPA_PLATFORM, XDG_SESSION_TYPE, WAYLAND_DISPLAY, DISPLAY
+        std::string platform;
+    };
+    const Case cases[] = {
+        {{"", "wayland", "wayland-0", ":0"}, "xcb;wayland"},
+        {{"", "", "wayland-0", ":0"}, "xcb;wayland"},  // a compositor without a session type
+        {{"", "wayland", "", ":1"}, "xcb;wayland"},
+        {{"wayland", "wayland", "wayland-0", ":0"}, ""},  // the user's choice wins
+        {{"offscreen", "wayland", "wayland-0", ":0"}, ""},
+        {{"xcb", "x11", "", ":0"}, ""},
+        {{"", "wayland", "wayland-0", ""}, ""},  // no X server: Qt's choice
+        {{"", "x11", "", ":0"}, ""},             // X11 anyway
+        {{"", "tty", "", ""}, ""},
+        {{"", "", "", ""}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platformFor(c.env), c.platform)
+            << "QT_QPA_PLATFORM=" << c.env.qtPlatform << " XDG_SESSION_TYPE=" << c.env.sessionType
+            << " WAYLAND_DISPLAY=" << c.env.waylandDisplay << " DISPLAY=" << c.env.x11Display;
+    }
+}
+
 TEST(LabelWrap, BreaksAtBlanksAndKeepsRunsInsideLines) {
     QFont font = qtFont(sans(12));
     QFontMetrics m(font);

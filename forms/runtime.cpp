@@ -531,7 +531,19 @@ void prepareApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
+std::string platformFor(const DisplayEnvironment& env) {
+    if (!env.qtPlatform.empty()) return {};
+    const bool wayland = env.sessionType == "wayland" || !env.waylandDisplay.empty();
+    if (!wayland || env.x11Display.empty()) return {};
+    return "xcb;wayland";  // Qt tries them in this order
+}
+
 int runProgram(int& argc, char** argv, const std::function<void()>& start) {
+    // Before Qt chooses; a -platform argument still overrides it.
+    const auto variable = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
+    const std::string platform = platformFor({variable("QT_QPA_PLATFORM"), variable("XDG_SESSION_TYPE"),
+                                              variable("WAYLAND_DISPLAY"), variable("DISPLAY")});
+    if (!platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     QApplication app(argc, argv);
     prepareApplication();
     Runtime& runtime = Runtime::instance();
