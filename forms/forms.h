@@ -23,6 +23,7 @@
 class QWidget;
 class QImage;
 class QTimer;
+class QAbstractEventDispatcher;
 
 namespace forms {
 
@@ -662,6 +663,9 @@ public:
 
     // DoEvents: runs every pending event and returns; unwinds the calling
     // handler when its window was unloaded or the program ended meanwhile.
+    // A loop that keeps calling it with nothing pending and nothing drawn
+    // (waiting for the user) sleeps in it until the next event, 10 ms at
+    // most, instead of spinning.
     void doEvents();
 
     // Brings the shown layers of the surfaces drawn since the last flush to
@@ -688,6 +692,7 @@ private:
     void collect();
     void reap();
     void programEnd();
+    void idle(QAbstractEventDispatcher* dispatcher);
 
     struct Frame {
         Form* form;
@@ -701,6 +706,15 @@ private:
     bool reapPosted_ = false;
     std::vector<Surface*> dirty_;
     QTimer* flushTimer_ = nullptr;
+    // Drawing calls on any surface, and their count at the last DoEvents.
+    friend class Surface;
+    static inline std::uint64_t drawings_ = 0;
+    std::uint64_t drawingsSeen_ = 0;
+    // DoEvents calls in a row that found nothing to do (steady clock, ns):
+    // a loop waiting for the user sleeps until the next event.
+    bool idleRun_ = false;
+    std::int64_t idleSince_ = 0, idleLast_ = 0;
+    QTimer* wakeTimer_ = nullptr;
     bool ended_ = false;
     bool stopping_ = false;
     bool programEnded_ = false;

@@ -6,6 +6,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "raster.h"
 #include "testing/fixture.h"
@@ -928,6 +931,60 @@ TEST_F(FormsTest, DrawingThatYieldsStopsAtEnd) {
     // The window is not loaded again by anything after End.
     form<ProbeForm>().Show();
     EXPECT_FALSE(Runtime::instance().isLoaded<ProbeForm>());
+}
+
+// A handler that waits for the user in a DoEvents loop (a pause): timers
+// tick meanwhile and a click ends the wait.
+TEST_F(FormsTest, LoopWaitingInDoEventsGoesOnAtAClickAndTimersTickMeanwhile) {
+    auto& f = shown();
+    f.Timer1.setInterval(20);
+    bool paused = false, after = false;
+    int ticksInPause = 0;
+    f.onStop = [&] { paused = false; };
+    f.onTick = [&] {
+        if (paused) ++ticksInPause;
+    };
+    f.onGo = [&] {
+        paused = true;
+        f.Timer1.setEnabled(true);
+        while (paused) DoEvents();
+        f.Timer1.setEnabled(false);
+        f.Pic.PSet(100, 100, red);
+        after = true;
+    };
+    QTimer::singleShot(300, f.cmdStop.widget(),
+                       [&] { QTest::mouseClick(f.cmdStop.widget(), Qt::LeftButton); });
+    QTest::mouseClick(f.cmdGo.widget(), Qt::LeftButton);
+    EXPECT_TRUE(after);
+    EXPECT_GE(ticksInPause, 3);
+    EXPECT_EQ(f.Pic.Point(100, 100), red);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The condition of a waiting loop may change without any event (here from
+// another thread): the wait is short, the loop goes on.
+TEST_F(FormsTest, LoopWaitingInDoEventsSeesAChangeWithoutAnEvent) {
+    auto& f = shown();
+    std::atomic<bool> waiting{true}, ended{false}, rescued{false};
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        waiting = false;
+        // Never hang the test: wake the loop after a long while.
+        for (int i = 0; i < 300 && !ended; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!ended) {
+            rescued = true;
+            QMetaObject::invokeMethod(
+                qApp, [] {}, Qt::QueuedConnection);
+        }
+    });
+    f.onGo = [&] {
+        while (waiting) DoEvents();
+        ended = true;
+    };
+    QTest::mouseClick(f.cmdGo.widget(), Qt::LeftButton);
+    other.join();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(rescued);
 }
 
 TEST_F(FormsTest, TimerTicksOnlyFromTheLoopNeverNested) {
