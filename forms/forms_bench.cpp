@@ -85,7 +85,9 @@ void BM_ThickDotsBareLoop(benchmark::State& state) {
 BENCHMARK(BM_ThickDotsBareLoop)->Unit(benchmark::kMillisecond);
 
 // DoEvents with no event pending, as in a drawing loop: a one-pixel dot
-// between the calls (BM_OnePixelDot alone for comparison).
+// between the calls (BM_OnePixelDot alone for comparison). Calls without
+// anything drawn between them are a loop waiting for the user, which
+// BM_DoEventsWaitingForTheUser measures.
 void BM_DoEventsIdle(benchmark::State& state) {
     Runtime::instance().reset();
     auto& f = form<Canvas>();
@@ -124,7 +126,8 @@ double processCpuSeconds() {
 // A handler waiting for the user: DoEvents again and again with nothing
 // pending and nothing drawn, for one second, while a 50 ms timer ticks.
 // cpu_share: the process's CPU time over the wall time; late_ms: how late
-// the ticks came, mean and worst.
+// the ticks came, mean and worst (a program idle in Qt's own event loop
+// sees its timers up to about a millisecond late as well).
 void BM_DoEventsWaitingForTheUser(benchmark::State& state) {
     Runtime::instance().reset();
     auto& f = form<Canvas>();
