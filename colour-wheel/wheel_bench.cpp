@@ -1,6 +1,11 @@
-// Cost of one wheel drawing: the whole handler onto the window, and the
+// Cost of the wheel drawings: the whole handler onto the window (the wheel
+// without yielding, the discs yielding after every ring), and the wheel's
 // computations alone.
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 
 #include "wheel_window.h"
 
@@ -20,6 +25,33 @@ void BM_WheelDrawingOnTheWindow(benchmark::State& state) {
     forms::Runtime::instance().reset();
 }
 BENCHMARK(BM_WheelDrawingOnTheWindow)->Unit(benchmark::kMillisecond);
+
+// Start2's disc and start3's ten discs on the shown window, pressed like a
+// click: DoEvents after every ring.
+void yieldingDrawing(benchmark::State& state, const char* button) {
+    forms::Runtime::instance().reset();
+    auto& f = forms::form<FrmFarbkreis>();
+    f.Show();
+    if (!QTest::qWaitForWindowExposed(f.window())) state.SkipWithError("window not shown");
+    QCoreApplication::processEvents();
+    auto* press = static_cast<QPushButton*>(f.get<forms::CommandButton>(button).widget());
+    for (auto _ : state) {
+        press->click();
+        benchmark::ClobberMemory();
+    }
+    forms::Runtime::instance().reset();
+    QCoreApplication::processEvents();
+}
+
+void BM_SaturationDiscYielding(benchmark::State& state) {
+    yieldingDrawing(state, "Start2");
+}
+BENCHMARK(BM_SaturationDiscYielding)->Unit(benchmark::kMillisecond);
+
+void BM_BrightnessDiscsYielding(benchmark::State& state) {
+    yieldingDrawing(state, "start3");
+}
+BENCHMARK(BM_BrightnessDiscsYielding)->Unit(benchmark::kMillisecond);
 
 // The same 62,500 dots placed and coloured, painted nowhere.
 class NullCanvas : public WheelCanvas {

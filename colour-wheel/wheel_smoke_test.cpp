@@ -1,5 +1,7 @@
 // The wheel program in a real X window with real input: clicks draw, the
-// pointer probes, and a click on the end button during a drawing ends it.
+// pointer probes, the pause button holds a drawing and lets it go on, and a
+// click on the end button during a drawing ends it.
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cmath>
 
@@ -88,6 +90,52 @@ TEST_F(SmokeTest, InfoOnShowsTheInformationTextsOnTheScreen) {
                             {"Label3", RGB(192, 255, 192)},
                             {"Label2", RGB(255, 255, 192)},
                             {"Label4", RGB(192, 255, 255)}});
+    EXPECT_TRUE(errors.empty());
+}
+
+// The pause button, clicked for real during Start2, holds the drawing at the
+// end of its ring; clicked again, it lets the drawing go on to its end.
+TEST_F(SmokeTest, RealClicksPauseAndResumeADrawing) {
+    auto& f = forms::form<FrmFarbkreis>();
+    ASSERT_TRUE(bringUp(f));
+    enum { Drawing, Pausing, Paused, Resumed } phase = Drawing;
+    float heldAt = 0;
+    bool movedWhilePaused = false;
+    QElapsedTimer pausedFor;
+    QTimer watch;
+    watch.setInterval(20);  // ticks while the drawing waits for the click
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const float r = f.vars().ringRadius;
+        switch (phase) {
+            case Drawing:
+                if (r <= 0 || r > 900) return;
+                phase = Pausing;
+                clickOn(f.cmdStop.widget());
+                return;
+            case Pausing:
+                if (f.cmdStop.Caption() != "Weiter" || f.vars().pointIndex != 500) return;
+                heldAt = r;
+                pausedFor.start();
+                phase = Paused;
+                return;
+            case Paused:
+                if (r != heldAt) movedWhilePaused = true;
+                if (pausedFor.elapsed() < 500) return;
+                phase = Resumed;
+                watch.stop();
+                clickOn(f.cmdStop.widget());
+                return;
+            case Resumed:
+                return;
+        }
+    });
+    watch.start();
+    clickOn(f.Start2.widget());
+    EXPECT_TRUE(waitFor([&] { return f.cmdStop.Caption() == "Halt" && f.vars().ringRadius == 0; }));
+    EXPECT_EQ(phase, Resumed);
+    EXPECT_GT(heldAt, 5.0f);
+    EXPECT_FALSE(movedWhilePaused);
+    EXPECT_EQ(f.vars().pauseFlag, 0);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -23,6 +23,7 @@
 class QWidget;
 class QImage;
 class QTimer;
+class QAbstractEventDispatcher;
 
 namespace forms {
 
@@ -552,7 +553,8 @@ public:
     std::string Caption() const;
     void setCaption(const std::string& text);
 
-    // Shows the window without blocking and without an owner.
+    // Shows the window without blocking and without an owner, on top and
+    // active; no effect while it is shown.
     void Show();
 
     // Events of the window; override the ones the window handles.
@@ -661,6 +663,9 @@ public:
 
     // DoEvents: runs every pending event and returns; unwinds the calling
     // handler when its window was unloaded or the program ended meanwhile.
+    // A loop that keeps calling it with nothing pending and nothing drawn
+    // (waiting for the user) sleeps in it until the next event, 10 ms at
+    // most, instead of spinning.
     void doEvents();
 
     // Brings the shown layers of the surfaces drawn since the last flush to
@@ -687,6 +692,7 @@ private:
     void collect();
     void reap();
     void programEnd();
+    void idle(QAbstractEventDispatcher* dispatcher);
 
     struct Frame {
         Form* form;
@@ -700,6 +706,15 @@ private:
     bool reapPosted_ = false;
     std::vector<Surface*> dirty_;
     QTimer* flushTimer_ = nullptr;
+    // Drawing calls on any surface, and their count at the last DoEvents.
+    friend class Surface;
+    static inline std::uint64_t drawings_ = 0;
+    std::uint64_t drawingsSeen_ = 0;
+    // DoEvents calls in a row that found nothing to do (steady clock, ns):
+    // a loop waiting for the user sleeps until the next event.
+    bool idleRun_ = false;
+    std::int64_t idleSince_ = 0, idleLast_ = 0;
+    QTimer* wakeTimer_ = nullptr;
     bool ended_ = false;
     bool stopping_ = false;
     bool programEnded_ = false;
@@ -731,8 +746,23 @@ struct ScreenInfo {
 };
 inline constexpr ScreenInfo Screen{};
 
-// Sets up Qt for the programs (fonts, locale) and runs the event loop with
-// T as the start window. Returns the process exit code.
+// What decides the Qt platform a program runs on: the environment
+// variables of those names.
+struct DisplayEnvironment {
+    std::string qtPlatform;      // QT_QPA_PLATFORM
+    std::string sessionType;     // XDG_SESSION_TYPE
+    std::string waylandDisplay;  // WAYLAND_DISPLAY
+    std::string x11Display;      // DISPLAY
+};
+// The programs place their windows themselves, which a Wayland desktop does
+// not let a program do: there they run on X11 (XWayland) when an X display
+// is at hand, Wayland only if that fails. A platform the user names always
+// wins. Empty: leave the choice to Qt.
+std::string platformFor(const DisplayEnvironment& env);
+
+// Sets up Qt for the programs (fonts, locale; the platform as above) and
+// runs the event loop with T as the start window. Returns the process exit
+// code.
 int runProgram(int& argc, char** argv, const std::function<void()>& start);
 template <class T>
 int run(int& argc, char** argv) {

@@ -6,6 +6,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "raster.h"
 #include "testing/fixture.h"
@@ -83,7 +86,10 @@ public:
         ++loads;
         if (onLoad) onLoad(*this);
     }
-    void Paint() override { ++paints; }
+    void Paint() override {
+        ++paints;
+        if (onPaint) onPaint(*this);
+    }
     void Activate() override { ++activations; }
 
     struct Mouse {
@@ -110,7 +116,7 @@ public:
     int loads = 0, paints = 0, activations = 0, ticks = 0;
     int state = 0;  // a state variable: 0 after every load
     std::function<void()> onGo, onStop, onTick;
-    static inline std::function<void(ProbeForm&)> onLoad;
+    static inline std::function<void(ProbeForm&)> onLoad, onPaint;
 };
 
 class SecondForm : public Form {
@@ -131,6 +137,7 @@ class FormsTest : public RuntimeFixture {
 protected:
     void TearDown() override {
         ProbeForm::onLoad = nullptr;
+        ProbeForm::onPaint = nullptr;
         RuntimeFixture::TearDown();
     }
     ProbeForm& shown() { return shownForm<ProbeForm>(); }
@@ -381,10 +388,43 @@ TEST_F(FormsTest, ClosingAWindowOnTopRestoresWhatItCoveredAtOnce) {
     auto& third = form<SecondForm>();
     third.Show();
     settle();
-    f.Show();  // now on top
+    f.window()->activateWindow();  // the user brings it to the top
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
     f.Pic.PSet(300, 300, red);
     unload<SecondForm>();
     EXPECT_EQ(f.Pic.Point(300, 300), red);
+}
+
+TEST_F(FormsTest, ShowingAShownWindowAgainChangesNothing) {
+    auto& f = shownForm<ProbeForm>(true);
+    auto& second = form<SecondForm>();
+    second.Show();  // the first show brings it up and makes it active
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second.window()));
+    settle();
+    const QRect place = f.window()->geometry();
+    f.Show();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), second.window());
+    EXPECT_EQ(f.window()->geometry(), place);
+    // Still below: closing the upper window restores what it covered.
+    f.Pic.setDrawWidth(5);
+    f.Pic.PSet(300, 300, red);
+    unload<SecondForm>();
+    EXPECT_EQ(f.Pic.Point(300, 300), 0x000000);
+    // So does a Paint handler that shows its own window, as after an uncover.
+    auto& third = form<SecondForm>();
+    third.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(third.window()));
+    settle();
+    ProbeForm::onPaint = [](ProbeForm& p) { p.Show(); };
+    const int paints = f.paints;
+    f.exposed(QRegion(0, 0, 10, 10));
+    settle();
+    EXPECT_EQ(f.paints, paints + 1);
+    EXPECT_EQ(QApplication::activeWindow(), third.window());
+    f.Pic.PSet(300, 300, red);
+    unload<SecondForm>();
+    EXPECT_EQ(f.Pic.Point(300, 300), 0x000000);
 }
 
 TEST_F(FormsTest, PictureBoxPaintOnlyWhereUncovered) {
@@ -737,6 +777,30 @@ TEST(Fonts, StandInFaceAtPixelSizesFromPointsAt96Dpi) {
     }
 }
 
+TEST(Platform, X11OnAWaylandDesktopUnlessTheUserChose) {
+    struct Case {
+        DisplayEnvironment env;  // QT_QPA_PLATFORM, XDG_SESSION_TYPE, WAYLAND_DISPLAY, DISPLAY
+        std::string platform;
+    };
+    const Case cases[] = {
+        {{"", "wayland", "wayland-0", ":0"}, "xcb;wayland"},
+        {{"", "", "wayland-0", ":0"}, "xcb;wayland"},  // a compositor without a session type
+        {{"", "wayland", "", ":1"}, "xcb;wayland"},
+        {{"wayland", "wayland", "wayland-0", ":0"}, ""},  // the user's choice wins
+        {{"offscreen", "wayland", "wayland-0", ":0"}, ""},
+        {{"xcb", "x11", "", ":0"}, ""},
+        {{"", "wayland", "wayland-0", ""}, ""},  // no X server: Qt's choice
+        {{"", "x11", "", ":0"}, ""},             // X11 anyway
+        {{"", "tty", "", ""}, ""},
+        {{"", "", "", ""}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platformFor(c.env), c.platform)
+            << "QT_QPA_PLATFORM=" << c.env.qtPlatform << " XDG_SESSION_TYPE=" << c.env.sessionType
+            << " WAYLAND_DISPLAY=" << c.env.waylandDisplay << " DISPLAY=" << c.env.x11Display;
+    }
+}
+
 TEST(LabelWrap, BreaksAtBlanksAndKeepsRunsInsideLines) {
     QFont font = qtFont(sans(12));
     QFontMetrics m(font);
@@ -867,6 +931,60 @@ TEST_F(FormsTest, DrawingThatYieldsStopsAtEnd) {
     // The window is not loaded again by anything after End.
     form<ProbeForm>().Show();
     EXPECT_FALSE(Runtime::instance().isLoaded<ProbeForm>());
+}
+
+// A handler that waits for the user in a DoEvents loop (a pause): timers
+// tick meanwhile and a click ends the wait.
+TEST_F(FormsTest, LoopWaitingInDoEventsGoesOnAtAClickAndTimersTickMeanwhile) {
+    auto& f = shown();
+    f.Timer1.setInterval(20);
+    bool paused = false, after = false;
+    int ticksInPause = 0;
+    f.onStop = [&] { paused = false; };
+    f.onTick = [&] {
+        if (paused) ++ticksInPause;
+    };
+    f.onGo = [&] {
+        paused = true;
+        f.Timer1.setEnabled(true);
+        while (paused) DoEvents();
+        f.Timer1.setEnabled(false);
+        f.Pic.PSet(100, 100, red);
+        after = true;
+    };
+    QTimer::singleShot(300, f.cmdStop.widget(),
+                       [&] { QTest::mouseClick(f.cmdStop.widget(), Qt::LeftButton); });
+    QTest::mouseClick(f.cmdGo.widget(), Qt::LeftButton);
+    EXPECT_TRUE(after);
+    EXPECT_GE(ticksInPause, 3);
+    EXPECT_EQ(f.Pic.Point(100, 100), red);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The condition of a waiting loop may change without any event (here from
+// another thread): the wait is short, the loop goes on.
+TEST_F(FormsTest, LoopWaitingInDoEventsSeesAChangeWithoutAnEvent) {
+    auto& f = shown();
+    std::atomic<bool> waiting{true}, ended{false}, rescued{false};
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        waiting = false;
+        // Never hang the test: wake the loop after a long while.
+        for (int i = 0; i < 300 && !ended; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!ended) {
+            rescued = true;
+            QMetaObject::invokeMethod(
+                qApp, [] {}, Qt::QueuedConnection);
+        }
+    });
+    f.onGo = [&] {
+        while (waiting) DoEvents();
+        ended = true;
+    };
+    QTest::mouseClick(f.cmdGo.widget(), Qt::LeftButton);
+    other.join();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(rescued);
 }
 
 TEST_F(FormsTest, TimerTicksOnlyFromTheLoopNeverNested) {

@@ -1,4 +1,5 @@
 // Windows, program lifetime and the event loop.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDateTime>
 #include <QMessageBox>
@@ -7,6 +8,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "widgets.h"
@@ -234,12 +236,12 @@ void Form::setCaption(const std::string& text) {
 }
 
 void Form::Show() {
-    if (!loaded_) return;
+    // A window already shown stays where it is in the stacking: a Paint
+    // handler that shows its own window must not cover the others.
+    if (!loaded_ || window()->isVisible()) return;
     QWidget* w = window();
-    if (!w->isVisible()) {
-        armEcho();
-        w->show();
-    }
+    armEcho();
+    w->show();
     w->raise();
     w->activateWindow();
     stackOrder_ = ++stackCounter;
@@ -464,14 +466,63 @@ void Runtime::programEnd() {
         QCoreApplication::exit(0);
 }
 
+namespace {
+// A loop that does nothing but call DoEvents for this long is waiting for
+// the user (a drawing yields a few times in a row at most, microseconds
+// apart) ...
+constexpr std::int64_t idleSpinNs = 500'000;
+// ... as long as it calls DoEvents again this soon: a loop that computes
+// between its calls is working, not waiting.
+constexpr std::int64_t idleGapNs = 100'000;
+// A wait ends at the next event or after this long, so that a loop whose
+// condition changes without any event goes on.
+constexpr int idleWaitMs = 10;
+
+std::int64_t steadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
 void Runtime::doEvents() {
     Form* caller = frames_.empty() ? nullptr : frames_.back().form;
     ++doEventsDepth_;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Drawn on since the last DoEvents: a drawing is under way.
+    const bool drawing = drawings_ != drawingsSeen_;
+    drawingsSeen_ = drawings_;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const bool handled = dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
+    if (handled || drawing || !dispatcher)
+        idleRun_ = false;
+    else
+        idle(dispatcher);
     --doEventsDepth_;
     if (frames_.empty()) return;
     // The handler that yielded stops when its window or the program went away.
     if (ended_ || (caller && !caller->loaded_)) throw Unwind{};
+}
+
+void Runtime::idle(QAbstractEventDispatcher* dispatcher) {
+    // DoEvents found nothing to do and nothing was drawn since the last one.
+    const std::int64_t now = steadyNs();
+    if (!idleRun_ || now - idleLast_ > idleGapNs) {
+        idleRun_ = true;
+        idleSince_ = now;
+    }
+    idleLast_ = now;
+    if (now - idleSince_ < idleSpinNs) return;
+    // Waiting: sleep until the next event (timers included), at most a
+    // little while. What runs meanwhile runs as inside any DoEvents.
+    if (!wakeTimer_) {
+        wakeTimer_ = new QTimer(qApp);
+        wakeTimer_->setSingleShot(true);
+        wakeTimer_->setTimerType(Qt::PreciseTimer);
+    }
+    wakeTimer_->start(idleWaitMs);
+    dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    wakeTimer_->stop();
+    idleLast_ = steadyNs();
 }
 
 void Runtime::surfaceTouched(Surface* surface) {
@@ -509,6 +560,7 @@ void Runtime::reset() {
     ended_ = false;
     stopping_ = false;
     programEnded_ = false;
+    idleRun_ = false;
     flush();
 }
 
@@ -532,7 +584,19 @@ void prepareApplication() {
     shareScreenColourMaps();
 }
 
+std::string platformFor(const DisplayEnvironment& env) {
+    if (!env.qtPlatform.empty()) return {};
+    const bool wayland = env.sessionType == "wayland" || !env.waylandDisplay.empty();
+    if (!wayland || env.x11Display.empty()) return {};
+    return "xcb;wayland";  // Qt tries them in this order
+}
+
 int runProgram(int& argc, char** argv, const std::function<void()>& start) {
+    // Before Qt chooses; a -platform argument still overrides it.
+    const auto variable = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
+    const std::string platform = platformFor({variable("QT_QPA_PLATFORM"), variable("XDG_SESSION_TYPE"),
+                                              variable("WAYLAND_DISPLAY"), variable("DISPLAY")});
+    if (!platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     QApplication app(argc, argv);
     prepareApplication();
     Runtime& runtime = Runtime::instance();

@@ -195,6 +195,7 @@ void Surface::mapPoint(float x, float y, double& px, double& py) const {
 }
 
 void Surface::touched(int x0, int y0, int x1, int y1) {
+    ++Runtime::drawings_;  // even outside the surface: a drawing is under way
     if (x1 < x0 || y1 < y0) return;
     if (dirtyX1_ < dirtyX0_) {
         dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
@@ -208,7 +209,10 @@ void Surface::touched(int x0, int y0, int x1, int y1) {
 }
 
 void Surface::touched(const QRect& pixels) {
-    if (pixels.isEmpty()) return;
+    if (pixels.isEmpty()) {
+        ++Runtime::drawings_;
+        return;
+    }
     touched(pixels.left(), pixels.top(), pixels.right(), pixels.bottom());
 }
 

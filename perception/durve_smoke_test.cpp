@@ -80,4 +80,34 @@ TEST_F(SmokeTest, InfoOnShowsTheInformationTextsOnTheScreen) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(SmokeTest, InfoWindowStaysInFrontWhenTheMainWindowRepaints) {
+    auto& f = form<Form1>();
+    ASSERT_TRUE(bringUp(f));
+    f.HScroll1.setValue(600);
+    ASSERT_EQ(f.Text1.Text(), "600");
+    clickOn(f.Command4.widget());
+    ASSERT_TRUE(waitFor([] { return Runtime::instance().isLoaded<frmmurtinf>(); }));
+    auto& info = form<frmmurtinf>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(info.window(), 5000));
+    QWidget* text = info.controlNamed("Label1").widget();
+    const QPoint corner(text->width() - 1, 0);  // over the main window's chart
+    ASSERT_TRUE(waitFor([&] { return colourAt(screenshot(), text, corner) == common::RGB(255, 192, 192); }));
+
+    // Another program's window goes away from a part of the main window
+    // that the information window leaves free: the main window repaints.
+    const QRect inside(f.window()->mapToGlobal(QPoint(0, 0)), f.window()->size());
+    const QRect free = QRect(info.window()->frameGeometry().bottomRight() + QPoint(20, 20), QSize(80, 80));
+    ASSERT_TRUE(inside.contains(free));
+    {
+        QWidget other;
+        other.setGeometry(free);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, 5000));
+        pump(300);
+    }
+    EXPECT_TRUE(waitFor([&] { return f.Text1.Text() == "850"; }));
+    EXPECT_EQ(colourAt(screenshot(), text, corner), common::RGB(255, 192, 192));
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
