@@ -158,8 +158,10 @@ double Val(std::string_view text) {
             if (isBlank(text[i])) continue;
             int d = digitValue(text[i], base);
             if (d < 0) break;
+            // Past 64 bits the digits would wrap round to a wrong small value.
+            if (acc > (std::numeric_limits<std::uint64_t>::max() - d) / base) raise(Overflow);
             acc = acc * base + d;
-            if (++digits > 16) break;
+            ++digits;
         }
         // Hex literals up to four digits are 16-bit, up to eight 32-bit, both
         // signed, as the text routines of the forms runtime read them.

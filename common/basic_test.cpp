@@ -97,6 +97,11 @@ TEST(Val, ReadsTheNumberAtTheStart) {
     EXPECT_THROW(Val("1" + std::string(400, '0') + "e-10"), RuntimeError);
     EXPECT_THROW(Val("-1" + std::string(400, '0')), RuntimeError);
     EXPECT_EQ(Val("0.000" + std::string(400, '0') + "5e+50"), 0);
+    // Hex and octal digits beyond 64 bits are an overflow, not a wrapped value.
+    EXPECT_THROW(Val("&H1" + std::string(16, '0')), RuntimeError);
+    EXPECT_THROW(Val("&O2" + std::string(21, '0')), RuntimeError);
+    EXPECT_EQ(Val("&H" + std::string(20, '0') + "64"), 100);
+    EXPECT_EQ(Val("&HFFFFFFFFFFFFFFFF"), 18446744073709551615.0);
 }
 
 TEST(Hex, UpperCaseWithoutLeadingZeros) {

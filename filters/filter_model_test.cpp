@@ -376,6 +376,7 @@ TEST(TransmissionEntry, ReadsTypedText) {
         {"1e400", Variant::integer(100)},
         {"-1e400", Variant::integer(0)},
         {"1e-400", Variant(0.0)},
+        {"&H10000000000000000", Variant::integer(100)},  // beyond 64 bits, not wrapped to 0
     };
     for (const auto& c : cases) EXPECT_EQ(readTransmission(c.text, current), c.expected) << c.text;
 }
