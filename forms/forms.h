@@ -400,6 +400,7 @@ public:
 
     std::function<void()> LostFocus;
     void focusLost();
+    Form* form() const { return form_; }
 
 protected:
     Control(Form* form, const ControlDesign& design, Surface* container);
@@ -538,6 +539,9 @@ public:
 
     const std::string& formName() const { return name_; }
     bool isLoaded() const { return loaded_; }
+    // False from the first Show until the first Paint has run: the user's
+    // input waits for the state that a repaint handler sets.
+    bool takesInput() const { return !firstPaintPending_; }
 
     // Outer place and size in twips, frame and title bar included.
     float Left() const;
@@ -602,6 +606,7 @@ private:
     bool loaded_ = true;
     bool everShown_ = false;
     bool paintQueued_ = false;
+    bool firstPaintPending_ = false;
     bool placeBySystem_ = false;    // no place of ours until the program sets one
     std::int64_t echoUntil_ = 0;    // ms since epoch
     bool echoArmed_ = false;        // armed by a handler still running

@@ -342,6 +342,28 @@ TEST_F(FormsTest, PaintOnFirstShowAndExposeNeverOnOwnUpdates) {
     EXPECT_EQ(f.paints, 2);
 }
 
+// A window sets its state in its first Paint (a repaint handler); input
+// that the window system hands over with the first expose, before that
+// Paint has run, must not reach handlers that rely on the state.
+TEST_F(FormsTest, ShownWindowTakesInputOnlyAfterItsFirstPaint) {
+    auto& f = form<ProbeForm>();
+    f.HScroll1.Change = [&f] { f.log += f.paints ? "C" : "C-before-Paint"; };
+    f.Pic.MouseDown = [&f](int, int, float, float) { f.log += f.paints ? "D" : "D-before-Paint"; };
+    f.Show();
+    QTest::keyClick(f.HScroll1.widget(), Qt::Key_Right);
+    QTest::mouseClick(f.Pic.widget(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(f.cmdGo.widget(), Qt::LeftButton);
+    EXPECT_EQ(f.log, "");
+    EXPECT_EQ(f.HScroll1.Value(), 50);  // the key was not taken by the bar either
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+    settle();
+    ASSERT_EQ(f.paints, 1);
+    QTest::keyClick(f.HScroll1.widget(), Qt::Key_Right);
+    QTest::mouseClick(f.Pic.widget(), Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(f.log, "CD");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FormsTest, ActivateOnceWhenFirstActive) {
     auto& f = shown();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
@@ -753,6 +775,7 @@ TEST_F(FormsTest, TabFollowsDesignOrder) {
     auto& f = form<TabForm>();
     f.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+    settle();  // the first Paint, after which keys count
     f.controlNamed("B").SetFocus();
     QWidget* b = f.controlNamed("B").widget();
     EXPECT_TRUE(b->hasFocus());

@@ -241,6 +241,7 @@ void Form::Show() {
     if (!loaded_ || window()->isVisible()) return;
     QWidget* w = window();
     armEcho();
+    firstPaintPending_ = true;
     w->show();
     w->raise();
     w->activateWindow();
@@ -289,6 +290,7 @@ void Form::exposed(const QRegion& region) {
             window(),
             [this] {
                 paintQueued_ = false;
+                firstPaintPending_ = false;
                 Runtime::instance().run(this, [this] { Paint(); });
             },
             Qt::QueuedConnection);

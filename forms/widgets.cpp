@@ -39,6 +39,23 @@ void drawBorder(QPainter& p, const QRect& r, int width, bool flat) {
     p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
 }
 
+// What the user does with keys and mouse, as opposed to what the window
+// system does to a window.
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+    }
+}
+
 int buttonMask(Qt::MouseButtons buttons) {
     int mask = 0;
     if (buttons & Qt::LeftButton) mask |= 1;
@@ -130,6 +147,7 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool FormWidget::event(QEvent* event) {
+    if (isUserInput(event->type()) && !form_->takesInput()) return true;
     if (event->type() == QEvent::WindowActivate) form_->activated();
     return SurfaceWidget::event(event);
 }
@@ -323,6 +341,10 @@ void ImageWidget::paintEvent(QPaintEvent*) {
 }
 
 bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (isUserInput(event->type())) {
+        auto* control = reinterpret_cast<Control*>(watched->property("formsControl").value<quintptr>());
+        return control && !control->form()->takesInput();
+    }
     // Focus that leaves with its window (another window or program became
     // active) is not lost within the window: no LostFocus.
     if (event->type() == QEvent::FocusOut &&

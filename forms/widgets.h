@@ -128,7 +128,9 @@ private:
 // from now on uses the screen's colour map (once per application).
 void shareScreenColourMaps();
 
-// Watches every control for the loss of the keyboard focus.
+// Watches every control: holds back the user's input until the control's
+// window has painted for the first time, and reports the loss of the
+// keyboard focus.
 class FocusWatcher : public QObject {
     Q_OBJECT
 public:

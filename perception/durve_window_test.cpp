@@ -179,6 +179,23 @@ INSTANTIATE_TEST_SUITE_P(
               {RGB(0, 12, 255)}}),
     [](const ::testing::TestParamInfo<Light>& info) { return std::string(info.param.name); });
 
+// The state comes from the first Paint; keys and clicks that arrive with the
+// window's first appearance wait for it instead of computing with nothing.
+TEST_F(PerceptionWindow, InputAsTheWindowAppearsWaitsForTheFirstPaint) {
+    auto& f = forms::form<Form1>();
+    f.Show();
+    QTest::keyClick(f.HScroll1.widget(), Qt::Key_Right);
+    QTest::keyClick(f.HScroll2.widget(), Qt::Key_Left);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+    settle();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(f.Text1.Text(), "850");
+    QTest::keyClick(f.HScroll1.widget(), Qt::Key_Right);
+    EXPECT_NE(f.Text1.Text(), "850");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PerceptionWindow, BarsShowTheExcitations) {
     Form1& f = shown();
     slide(f.HScroll1, 450);
