@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "raster.h"
 #include "testing/fixture.h"
@@ -772,6 +774,118 @@ TEST_F(FormsTest, LabelsShowCaptionColoursAndClick) {
     f.Label1.setVisible(true);
     QTest::mouseClick(f.Label1.widget(), Qt::LeftButton);
     EXPECT_EQ(f.log, "LC");
+}
+
+// --------------------------------------------------- windowless controls --
+
+constexpr Colour white = 0xFFFFFF, fieldGrey = 0xE0E0E0;
+
+// A picture box with a two-pixel border and pixels as its scale (202 x 102
+// pixels, inside 0..197 x 0..97), holding windowless controls: an opaque
+// field, a see-through caption, and a label and an image that reach over the
+// border.
+class LayersForm : public Form {
+public:
+    LayersForm() : Form(design()) {
+        Edge.Click = [this] { ++edgeClicks; };
+        Box.MouseDown = [this](int b, int, float x, float y) { downs.push_back({b, 0, x, y}); };
+        Box.MouseMove = [this](int b, int, float x, float y) { moves.push_back({b, 0, x, y}); };
+    }
+    static FormDesign design() {
+        FormDesign d;
+        d.name = "frmLayers";
+        d.insideWidth = 6000;
+        d.insideHeight = 3000;
+        d.back = grey;
+        d.controls = {
+            pictureBox("Box").place(150, 150, 3030, 1530).backColor(white).scale(ScaleMode::Pixels),
+            label("Field").in("Box").place(300, 300, 900, 600).backColor(fieldGrey),
+            label("Clear").in("Box").place(1500, 300, 900, 600).text("WWW").foreColor(blue).seeThrough(),
+            label("Edge").in("Box").place(2700, 900, 600, 300).backColor(green),      // x 180..219
+            imageBox("Photo").in("Box").place(300, 1200, 600, 600).image(photoPath),  // y 80..119
+        };
+        return d;
+    }
+    PictureBox& Box = get<PictureBox>("Box");
+    Label& Field = get<Label>("Field");
+    Label& Edge = get<Label>("Edge");
+    Image& Photo = get<Image>("Photo");
+    std::vector<ProbeForm::Mouse> downs, moves;
+    int edgeClicks = 0;
+    static inline std::string photoPath;  // a plain red picture
+};
+
+class LayersTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QImage photo(8, 8, QImage::Format_RGB32);
+        photo.fill(QColor(255, 0, 0));
+        LayersForm::photoPath = dir.filePath("photo.png").toStdString();
+        ASSERT_TRUE(photo.save(QString::fromStdString(LayersForm::photoPath)));
+    }
+    // What the user sees at a pixel of the box's inside: the box with its
+    // controls, as composed for the screen.
+    static Colour seen(LayersForm& f, int x, int y) {
+        const int b = f.Box.borderWidth();
+        return screenColour(f.Box.widget(), QPoint(x + b, y + b));
+    }
+    // Every pixel of a rectangle of the inside as seen, by colour.
+    static std::map<Colour, int> seenIn(LayersForm& f, const QRect& r) {
+        const int b = f.Box.borderWidth();
+        const QImage shot = f.Box.widget()->grab(r.translated(b, b)).toImage();
+        std::map<Colour, int> count;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                QRgb p = shot.pixel(x, y);
+                ++count[common::RGB(qRed(p), qGreen(p), qBlue(p))];
+            }
+        return count;
+    }
+    QTemporaryDir dir;
+};
+
+// Only the inside takes the mouse; a button pressed there keeps it.
+TEST_F(LayersTest, PictureBoxTakesTheMouseOnlyOverItsInside) {
+    auto& f = shownForm<LayersForm>();
+    QWidget* box = f.Box.widget();
+    struct Case {
+        QPoint at;  // box widget pixels, no control there
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0, 50}, false},   {{1, 50}, false},   {{2, 50}, true},     {{199, 50}, true},
+        {{200, 50}, false}, {{201, 50}, false}, {{100, 0}, false},   {{100, 1}, false},
+        {{100, 2}, true},   {{100, 99}, true},  {{100, 100}, false}, {{100, 101}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.at.x() << ", " << c.at.y());
+        f.moves.clear();
+        f.downs.clear();
+        QTest::mouseMove(box, c.at);
+        QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, c.at);
+        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, c.at);
+        ASSERT_EQ(f.moves.size(), c.inside ? 1u : 0u);
+        ASSERT_EQ(f.downs.size(), c.inside ? 1u : 0u);
+        if (!c.inside) continue;
+        EXPECT_EQ(f.moves[0].x, float(c.at.x() - 2));
+        EXPECT_EQ(f.moves[0].y, float(c.at.y() - 2));
+        EXPECT_EQ(f.Box.Point(f.moves[0].x, f.moves[0].y), white);
+    }
+    // Dragged from the inside over the border and beyond: still the box's.
+    f.moves.clear();
+    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    for (QPointF at : {QPointF(201, 50), QPointF(260, 50)}) {
+        QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+    }
+    ASSERT_EQ(f.moves.size(), 2u);
+    EXPECT_EQ(f.moves[0].button, 1);
+    EXPECT_EQ(f.moves[0].x, 199);
+    EXPECT_EQ(f.moves[1].x, 258);
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(260, 50));
 }
 
 TEST_F(FormsTest, KeyPressComesFirstAndMayRewriteOrSwallow) {

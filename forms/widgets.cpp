@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
+#include <cmath>
 
 namespace forms {
 
@@ -84,16 +85,23 @@ void Surface::mouseEvent(bool press, const QMouseEvent* e) {
     Runtime::instance().run(form_, [&handler, button, shift, x, y] { handler(button, shift, x, y); });
 }
 
+bool SurfaceWidget::overInside(const QMouseEvent* event) const {
+    const int b = surface_->borderWidth();
+    const QPoint pixel(int(std::floor(event->position().x())), int(std::floor(event->position().y())));
+    return rect().adjusted(b, b, -b, -b).contains(pixel) && !childAt(pixel);
+}
+
 // Qt hands a child's unwanted mouse events on to its parent; the surface
-// only takes those over itself, or all while a button pressed on it is held.
+// only takes those over its inside (not its border, not a child), or all
+// while a button pressed there is held.
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
-    if (childAt(event->position().toPoint())) return;
+    if (!overInside(event)) return;
     pressedHere_ = true;
     surface_->mouseEvent(true, event);
 }
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressedHere_ && childAt(event->position().toPoint())) return;
+    if (!pressedHere_ && !overInside(event)) return;
     surface_->mouseEvent(false, event);
 }
 

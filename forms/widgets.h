@@ -34,6 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool overInside(const QMouseEvent* event) const;
     Surface* surface_;
     bool pressedHere_ = false;  // a button went down on the surface itself
     int borderWidth_ = 0;
