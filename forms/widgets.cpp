@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <cmath>
 
+#include "raster.h"
+
 namespace forms {
 
 QColor qtColour(Colour c) {
@@ -69,6 +71,12 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     surface_->paintLayer(p, event->rect());
     drawBorder(p, rect(), borderWidth_, flatBorder_);
+}
+
+void SurfaceWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (QObject* child : children())
+        if (auto* w = dynamic_cast<Windowless*>(child)) w->clipToBox(static_cast<QWidget*>(child));
 }
 
 void Surface::mouseEvent(bool press, const QMouseEvent* e) {
@@ -153,6 +161,37 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
     form_->windowResized(size());
 }
 
+// ---- windowless controls ----
+
+QRect Windowless::boxInside(const QWidget* self) const {
+    const int b = box_->borderWidth();
+    return self->parentWidget()->rect().adjusted(b, b, -b, -b).translated(-self->pos());
+}
+
+void Windowless::clipToBox(QWidget* self) const {
+    if (!box_) return;
+    const QRect inside = boxInside(self).intersected(self->rect());
+    if (inside == self->rect())
+        self->clearMask();
+    else if (inside.isEmpty())
+        self->setMask(QRegion(-1, -1, 1, 1));  // an empty mask would mean none
+    else
+        self->setMask(QRegion(inside));
+}
+
+void Windowless::beginPaint(QPainter& painter, const QWidget* self) const {
+    if (box_) painter.setClipRect(boxInside(self));
+}
+
+void Windowless::paintUnkept(QPainter& painter, const QWidget* self, const QRect& area) const {
+    if (!box_ || !box_->unkeptShown()) return;
+    const QPoint origin = self->pos() - QPoint(box_->borderWidth(), box_->borderWidth());  // in the layer
+    const QRect part = area.translated(origin).intersected(box_->shownImage().rect());
+    if (part.isEmpty()) return;
+    painter.setClipRect(boxInside(self));
+    painter.drawImage(part.topLeft() - origin, raster::unkeptCopy(box_->shownImage(), part));
+}
+
 // ---- labels ----
 
 QStringList LabelWidget::wrapLines(const QString& text, const QFontMetrics& metrics, int width, bool wrap) {
@@ -209,14 +248,15 @@ QStringList LabelWidget::wrapLines(const QString& text, const QFontMetrics& metr
     return lines;
 }
 
-void LabelWidget::paintEvent(QPaintEvent*) {
+void LabelWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    beginPaint(p, this);
     QRect inside = rect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth);
     if (!transparent) p.fillRect(rect(), qtColour(back));
     drawBorder(p, rect(), borderWidth, flatBorder);
     p.setFont(font());
     p.setPen(qtColour(fore));
-    p.setClipRect(inside);
+    p.setClipRect(inside, Qt::IntersectClip);
     QFontMetrics metrics(font());
     const QStringList lines = wrapLines(text(), metrics, inside.width(), wrap);
     int y = inside.top();
@@ -229,6 +269,17 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         y += metrics.height();
         if (y > inside.bottom()) break;
     }
+    paintUnkept(p, this, event->rect());
+}
+
+void LabelWidget::moveEvent(QMoveEvent* event) {
+    QLabel::moveEvent(event);
+    clipToBox(this);
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    clipToBox(this);
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
@@ -324,10 +375,21 @@ void ScrollWidget::keyPressEvent(QKeyEvent* event) {
 
 ImageWidget::ImageWidget(QWidget* parent, const QString& path) : QWidget(parent), image_(path) {}
 
-void ImageWidget::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) return;
+void ImageWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.drawImage(rect(), image_);
+    beginPaint(p, this);
+    if (!image_.isNull()) p.drawImage(rect(), image_);
+    paintUnkept(p, this, event->rect());
+}
+
+void ImageWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    clipToBox(this);
+}
+
+void ImageWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    clipToBox(this);
 }
 
 bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
