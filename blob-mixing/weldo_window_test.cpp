@@ -251,6 +251,10 @@ TEST_F(WeldoTest, InfoButtonShowsAndHidesTheLabelsAlsoDuringADrawing) {
     settle();
     QWidget* label2 = f.Label2.widget();
     EXPECT_EQ(screenColour(label2, QPoint(label2->width() - 3, label2->height() - 3)), pink);
+    // The labels reach over the picture's border but show only inside it.
+    QWidget* picture = f.Picture1.widget();
+    EXPECT_EQ(screenColour(picture, QPoint(picture->width() - 1, label2->y() + 10)), black);
+    EXPECT_EQ(screenColour(picture, QPoint(label2->x() + 10, picture->height() - 1)), black);
 
     click(f.Info_Button);
     EXPECT_FALSE(f.Label1.Visible());

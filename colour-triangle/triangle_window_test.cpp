@@ -358,6 +358,17 @@ TEST_F(KelmoraTest, ProbeDraggedOutsideThePictureKeepsTheLastReading) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(KelmoraTest, ProbeLeavingThePictureSlowlyKeepsTheLastReadingInside) {
+    auto& f = shown();
+    QWidget* pic = f.Picture1.widget();
+    // Pixel by pixel, no button held, over the border and out.
+    for (int x = pic->width() - 6; x < pic->width() + 3; ++x) QTest::mouseMove(pic, QPoint(x, 100));
+    EXPECT_EQ(f.Label2.Caption(), "r = 64");
+    EXPECT_EQ(f.Label3.Caption(), "g = 64");
+    EXPECT_EQ(f.Label4.Caption(), "b = 64");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(KelmoraTest, ProbeOverTheDrawnTriangleReadsItsCorners) {
     auto& f = shown();
     click(f.cmdStartG);

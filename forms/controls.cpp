@@ -81,6 +81,12 @@ void Control::raise(const std::function<void()>& handler) {
     Runtime::instance().run(form_, copy);
 }
 
+Surface* Control::windowlessBox() {
+    Surface* box = dynamic_cast<PictureBox*>(container_);
+    if (box) box->windowlessInside_ = true;
+    return box;
+}
+
 void Control::focusLost() {
     raise(LostFocus);
 }
@@ -190,7 +196,9 @@ Label::Label(Form* form, const ControlDesign& d, Surface* container) : Control(f
     w->flatBorder = flat;
     w->setText(qs(d.caption));
     w->clicked = [this] { raise(Click); };
+    w->placeIn(windowlessBox());
     placeFromDesign(w, d, container->borderWidth());
+    w->clipToBox(w);
 }
 
 std::string Label::Caption() const {
@@ -447,7 +455,9 @@ void Timer::fire() {
 Image::Image(Form* form, const ControlDesign& d, Surface* container) : Control(form, d, container) {
     auto* w = new ImageWidget(container->surfaceWidget(), qs(d.picture));
     attach(w);
+    w->placeIn(windowlessBox());
     placeFromDesign(w, d, container->borderWidth());
+    w->clipToBox(w);
 }
 
 }  // namespace forms

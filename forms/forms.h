@@ -315,9 +315,13 @@ public:
     // Plays a drawing computed as data, step by step.
     void replay(const common::Drawing& drawing);
 
-    // For tests and the window system: the layers.
+    // For tests and the window system: the layers. In a picture box holding
+    // labels or images, shown pixels drawn while AutoRedraw was off have a
+    // clear alpha byte (QImage::pixel and Point read their colour as usual).
     const QImage& shownImage() const;
     const QImage& keptImage() const;
+    // False while no shown pixel carries that mark.
+    bool unkeptShown() const { return unkeptShown_; }
     // Restores the kept layer into the shown one within `region` (pixels of
     // the inside).
     void restoreFromKept(const QRegion& region);
@@ -341,7 +345,7 @@ private:
     void touched(const QRect& pixels);
     void touched(int x0, int y0, int x1, int y1);
     QRect dirtyRect() const;
-    std::uint32_t penPixel(std::optional<Colour> c) const;
+    std::uint32_t penPixel(std::optional<Colour> c);
     // The pixel nearest a point, kept within ±1e6 so it converts to int.
     void mapPoint(float x, float y, double& px, double& py) const;
     // User scale to pixels, cached between changes of scale or size.
@@ -367,6 +371,10 @@ private:
     int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = -1, dirtyY1_ = -1;  // empty when x1 < x0
     mutable Mapping mapping_{};
     mutable bool mappingValid_ = false;
+    // A picture box holding labels or images: its unkept drawing is marked
+    // so that it shows above them.
+    bool windowlessInside_ = false;
+    bool unkeptShown_ = false;  // some marked pixel may be shown
 };
 
 // -------------------------------------------------------------- controls --
@@ -407,6 +415,9 @@ protected:
     void attach(QWidget* widget);
     // Raises an event of this control through the runtime.
     void raise(const std::function<void()>& handler);
+    // For a label or image: its picture box, which then holds windowless
+    // controls; null on a window, where they keep windows of their own.
+    Surface* windowlessBox();
     Form* form_;
 
 private:

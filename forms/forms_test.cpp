@@ -4,10 +4,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "raster.h"
@@ -859,6 +861,244 @@ TEST_F(FormsTest, LabelsShowCaptionColoursAndClick) {
     f.Label1.setVisible(true);
     QTest::mouseClick(f.Label1.widget(), Qt::LeftButton);
     EXPECT_EQ(f.log, "LC");
+}
+
+// --------------------------------------------------- windowless controls --
+
+constexpr Colour white = 0xFFFFFF, fieldGrey = 0xE0E0E0;
+
+// A picture box with a two-pixel border and pixels as its scale (202 x 102
+// pixels, inside 0..197 x 0..97), holding windowless controls: an opaque
+// field, a see-through caption, and a label and an image that reach over the
+// border.
+class LayersForm : public Form {
+public:
+    LayersForm() : Form(design()) {
+        Edge.Click = [this] { ++edgeClicks; };
+        Box.MouseDown = [this](int b, int, float x, float y) { downs.push_back({b, 0, x, y}); };
+        Box.MouseMove = [this](int b, int, float x, float y) { moves.push_back({b, 0, x, y}); };
+    }
+    static FormDesign design() {
+        FormDesign d;
+        d.name = "frmLayers";
+        d.insideWidth = 6000;
+        d.insideHeight = 3000;
+        d.back = grey;
+        d.controls = {
+            pictureBox("Box").place(150, 150, 3030, 1530).backColor(white).scale(ScaleMode::Pixels),
+            label("Field").in("Box").place(300, 300, 900, 600).backColor(fieldGrey),
+            label("Clear").in("Box").place(1500, 300, 900, 600).text("WWW").foreColor(blue).seeThrough(),
+            label("Edge").in("Box").place(2700, 900, 600, 300).backColor(green),      // x 180..219
+            imageBox("Photo").in("Box").place(300, 1200, 600, 600).image(photoPath),  // y 80..119
+        };
+        return d;
+    }
+    PictureBox& Box = get<PictureBox>("Box");
+    Label& Field = get<Label>("Field");
+    Label& Edge = get<Label>("Edge");
+    Image& Photo = get<Image>("Photo");
+    std::vector<ProbeForm::Mouse> downs, moves;
+    int edgeClicks = 0;
+    static inline std::string photoPath;  // a plain red picture
+};
+
+class LayersTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QImage photo(8, 8, QImage::Format_RGB32);
+        photo.fill(QColor(255, 0, 0));
+        LayersForm::photoPath = dir.filePath("photo.png").toStdString();
+        ASSERT_TRUE(photo.save(QString::fromStdString(LayersForm::photoPath)));
+    }
+    // What the user sees at a pixel of the box's inside: the box with its
+    // controls, as composed for the screen.
+    static Colour seen(LayersForm& f, int x, int y) {
+        const int b = f.Box.borderWidth();
+        return screenColour(f.Box.widget(), QPoint(x + b, y + b));
+    }
+    // Every pixel of a rectangle of the inside as seen, by colour.
+    static std::map<Colour, int> seenIn(LayersForm& f, const QRect& r) {
+        const int b = f.Box.borderWidth();
+        const QImage shot = f.Box.widget()->grab(r.translated(b, b)).toImage();
+        std::map<Colour, int> count;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                QRgb p = shot.pixel(x, y);
+                ++count[common::RGB(qRed(p), qGreen(p), qBlue(p))];
+            }
+        return count;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(LayersTest, ControlsLieOverTheKeptImageAndUnderDrawingThatIsNotKept) {
+    auto& f = shownForm<LayersForm>();
+    auto& box = f.Box;
+    const QRect field(20, 20, 60, 40), clear(100, 20, 60, 40);
+    ASSERT_EQ(f.Field.widget()->geometry(), field.translated(2, 2));
+
+    // Kept drawing lies below: the field covers it, the caption shows it
+    // around its letters; Point reads the drawing.
+    box.setAutoRedraw(true);
+    box.FilledBox(0, 0, 197, 97, red);
+    box.setAutoRedraw(false);
+    EXPECT_EQ(seen(f, 10, 10), red);
+    EXPECT_EQ(seenIn(f, field), (std::map<Colour, int>{{fieldGrey, 60 * 40}}));
+    EXPECT_EQ(seen(f, 101, 58), red);
+    EXPECT_GT(seenIn(f, clear)[red], 0);
+    EXPECT_LT(seenIn(f, clear)[red], 60 * 40);  // the letters
+    EXPECT_EQ(box.Point(40, 40), red);
+
+    // Drawing that is not kept lies above them all, letters and image too.
+    box.FilledBox(0, 0, 197, 97, green);
+    EXPECT_EQ(seenIn(f, QRect(0, 0, 198, 98)), (std::map<Colour, int>{{green, 198 * 98}}));
+    EXPECT_EQ(box.Point(40, 40), green);
+
+    // A repaint of a part brings back the kept image and the controls there.
+    const QPoint origin = box.widget()->mapTo(f.window(), QPoint(2, 2));
+    f.exposed(QRegion(QRect(origin, QSize(90, 98))));
+    EXPECT_EQ(seenIn(f, field), (std::map<Colour, int>{{fieldGrey, 60 * 40}}));
+    EXPECT_EQ(seen(f, 10, 10), red);
+    EXPECT_EQ(seen(f, 30, 90), red);     // the image is windowless too, and lies on the kept image
+    EXPECT_EQ(seen(f, 120, 10), green);  // outside the repainted part
+    EXPECT_EQ(box.Point(40, 40), red);
+
+    // Cls with AutoRedraw off wipes only what was not kept.
+    box.Cls();
+    EXPECT_EQ(seenIn(f, field), (std::map<Colour, int>{{fieldGrey, 60 * 40}}));
+    EXPECT_EQ(seen(f, 150, 70), red);
+
+    // Drawing kept over a pixel that was not kept goes below the field.
+    box.PSet(40, 40, blue);
+    EXPECT_EQ(seen(f, 40, 40), blue);
+    box.setAutoRedraw(true);
+    box.PSet(40, 40, white);
+    box.setAutoRedraw(false);
+    EXPECT_EQ(seen(f, 40, 40), fieldGrey);
+    EXPECT_EQ(box.Point(40, 40), white);
+
+    // Changes of a label show at once; drawing that was not kept stays above.
+    box.Line(0, 30, 198, 30, blue);
+    f.Field.setBackColor(green);
+    f.Field.setCaption("Feld");
+    settle();
+    EXPECT_EQ(seen(f, 40, 30), blue);
+    EXPECT_EQ(seen(f, 40, 50), green);
+    f.Field.setVisible(false);
+    settle();
+    EXPECT_EQ(seen(f, 40, 30), blue);
+    EXPECT_EQ(seen(f, 40, 50), red);
+    f.Field.setVisible(true);
+    f.Field.Move(120, 20);  // under the see-through caption's right part
+    settle();
+    EXPECT_EQ(seen(f, 40, 50), red);
+    EXPECT_EQ(seen(f, 130, 30), blue);
+    EXPECT_EQ(seen(f, 130, 50), green);
+
+    // Cls with AutoRedraw on clears both layers.
+    box.setAutoRedraw(true);
+    box.Cls();
+    EXPECT_EQ(seen(f, 10, 10), white);
+    EXPECT_EQ(seen(f, 10, 30), white);
+    EXPECT_EQ(box.Point(10, 30), white);
+}
+
+TEST_F(LayersTest, ControlsShowAndTakeTheMouseOnlyWithinTheBoxInside) {
+    auto& f = shownForm<LayersForm>();
+    QWidget* box = f.Box.widget();
+    // Border pixels where no control lies, for comparison.
+    const QImage bare = box->grab().toImage();
+    struct Case {
+        const char* name;
+        Control* control;
+        Colour colour;
+        QPoint inside, onBorder;  // box widget pixels, the control's last inside and first border pixel
+        QPoint aside;             // from a border pixel to one of the same border with no control
+    };
+    const Case cases[] = {
+        {"label", &f.Edge, green, QPoint(199, 70), QPoint(200, 70), QPoint(0, -30)},
+        {"image", &f.Photo, red, QPoint(40, 99), QPoint(40, 100), QPoint(80, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage shot = box->grab().toImage();
+        EXPECT_EQ(screenColour(box, c.inside), c.colour);
+        for (QPoint p = c.onBorder; box->rect().contains(p); p += c.onBorder - c.inside)
+            EXPECT_EQ(shot.pixel(p), bare.pixel(p + c.aside)) << p.x() << ", " << p.y();
+        EXPECT_EQ(box->childAt(c.inside), c.control->widget());
+        EXPECT_EQ(box->childAt(c.onBorder), nullptr);
+        // Drawing that is not kept shows over the control up to the border.
+        f.Box.Line(0, float(c.inside.y() - 2), 198, float(c.inside.y() - 2), blue);
+        EXPECT_EQ(screenColour(box, c.inside), blue);
+        f.Box.Cls();
+    }
+    // A click on the label's part over the border reaches neither the label
+    // nor the box (clicks through the window, which finds the widget).
+    auto click = [&](QPoint at) {
+        QTest::mouseClick(f.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          box->mapTo(f.window(), at));
+    };
+    click(QPoint(200, 70));
+    EXPECT_EQ(f.edgeClicks, 0);
+    EXPECT_TRUE(f.downs.empty());
+    click(QPoint(190, 70));
+    EXPECT_EQ(f.edgeClicks, 1);
+    EXPECT_TRUE(f.downs.empty());
+
+    // The clip follows the box's size and the control's place.
+    f.Box.setHeight(75 * 15);  // 75 pixels: the bottom border on rows 73 and 74
+    EXPECT_EQ(box->childAt(QPoint(190, 72)), f.Edge.widget());
+    EXPECT_EQ(box->childAt(QPoint(190, 73)), nullptr);
+    EXPECT_NE(screenColour(box, QPoint(190, 73)), green);
+    f.Edge.Move(-10, 10);  // over the left border
+    EXPECT_EQ(box->childAt(QPoint(1, 20)), nullptr);
+    EXPECT_EQ(box->childAt(QPoint(2, 20)), f.Edge.widget());
+    EXPECT_EQ(box->grab().toImage().pixel(1, 20), bare.pixel(1, 40));
+    EXPECT_EQ(screenColour(box, QPoint(2, 20)), green);
+}
+
+// Only the inside takes the mouse; a button pressed there keeps it.
+TEST_F(LayersTest, PictureBoxTakesTheMouseOnlyOverItsInside) {
+    auto& f = shownForm<LayersForm>();
+    QWidget* box = f.Box.widget();
+    struct Case {
+        QPoint at;  // box widget pixels, no control there
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0, 50}, false},   {{1, 50}, false},   {{2, 50}, true},     {{199, 50}, true},
+        {{200, 50}, false}, {{201, 50}, false}, {{100, 0}, false},   {{100, 1}, false},
+        {{100, 2}, true},   {{100, 99}, true},  {{100, 100}, false}, {{100, 101}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.at.x() << ", " << c.at.y());
+        f.moves.clear();
+        f.downs.clear();
+        QTest::mouseMove(box, c.at);
+        QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, c.at);
+        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, c.at);
+        ASSERT_EQ(f.moves.size(), c.inside ? 1u : 0u);
+        ASSERT_EQ(f.downs.size(), c.inside ? 1u : 0u);
+        if (!c.inside) continue;
+        EXPECT_EQ(f.moves[0].x, float(c.at.x() - 2));
+        EXPECT_EQ(f.moves[0].y, float(c.at.y() - 2));
+        EXPECT_EQ(f.Box.Point(f.moves[0].x, f.moves[0].y), white);
+    }
+    // Dragged from the inside over the border and beyond: still the box's.
+    f.moves.clear();
+    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    for (QPointF at : {QPointF(201, 50), QPointF(260, 50)}) {
+        QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+    }
+    ASSERT_EQ(f.moves.size(), 2u);
+    EXPECT_EQ(f.moves[0].button, 1);
+    EXPECT_EQ(f.moves[0].x, 199);
+    EXPECT_EQ(f.moves[1].x, 258);
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(260, 50));
 }
 
 TEST_F(FormsTest, KeyPressComesFirstAndMayRewriteOrSwallow) {

@@ -259,4 +259,26 @@ QRect Target::circle(double cx, double cy, double r, int lineWidth, std::uint32_
     return QRect(icx - reach, icy - reach, 2 * reach + 1, 2 * reach + 1);
 }
 
+QImage opaqueCopy(const QImage& layer, const QRect& part) {
+    QImage out(part.size(), QImage::Format_RGB32);
+    for (int y = 0; y < part.height(); ++y) {
+        const auto* src =
+            reinterpret_cast<const std::uint32_t*>(layer.constScanLine(part.top() + y)) + part.left();
+        auto* dst = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < part.width(); ++x) dst[x] = src[x] | 0xFF000000u;
+    }
+    return out;
+}
+
+QImage unkeptCopy(const QImage& layer, const QRect& part) {
+    QImage out(part.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < part.height(); ++y) {
+        const auto* src =
+            reinterpret_cast<const std::uint32_t*>(layer.constScanLine(part.top() + y)) + part.left();
+        auto* dst = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < part.width(); ++x) dst[x] = isUnkept(src[x]) ? src[x] | 0xFF000000u : 0u;
+    }
+    return out;
+}
+
 }  // namespace forms::raster

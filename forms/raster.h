@@ -19,6 +19,20 @@ inline std::int32_t colourOf(std::uint32_t pixel) {
     return std::int32_t(((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16));
 }
 
+// A shown layer under windowless controls marks its pixels drawn while
+// AutoRedraw was off (they show above those controls) with a clear alpha
+// byte; every other pixel there equals the kept layer's and is opaque.
+inline std::uint32_t unkept(std::uint32_t pixel) {
+    return pixel & 0x00FFFFFFu;
+}
+inline bool isUnkept(std::uint32_t pixel) {
+    return (pixel >> 24) == 0;
+}
+// Copies a part of a layer as plain opaque pixels, the marks dropped.
+QImage opaqueCopy(const QImage& layer, const QRect& part);
+// The marked pixels of a part of a layer, opaque, on a transparent ground.
+QImage unkeptCopy(const QImage& layer, const QRect& part);
+
 // Targets of one drawing step: the shown layer, and the kept layer too when
 // the surface keeps its drawings. Every step reports the pixels it touched.
 class Target {

@@ -31,13 +31,14 @@ void Surface::resizeLayers(int w, int h) {
     h = std::max(h, 1);
     if (shown_->width() == w && shown_->height() == h) return;
     invalidateMapping();
+    // Row by row, so that the marks of unkept pixels stay.
     auto grow = [&](std::unique_ptr<QImage>& layer) {
         auto next = std::make_unique<QImage>(w, h, QImage::Format_RGB32);
         next->fill(raster::pixelOf(backColor_));
-        QPainter p(next.get());
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, *layer);
-        p.end();
+        const int rows = std::min(h, layer->height()), columns = std::min(w, layer->width());
+        for (int y = 0; y < rows; ++y)
+            std::copy_n(reinterpret_cast<const std::uint32_t*>(layer->constScanLine(y)), columns,
+                        reinterpret_cast<std::uint32_t*>(next->scanLine(y)));
         layer = std::move(next);
     };
     grow(shown_);
@@ -168,11 +169,17 @@ void Surface::setBackColor(Colour c) {
     backColor_ = c;
     shown_->fill(raster::pixelOf(c));
     kept_->fill(raster::pixelOf(c));
+    unkeptShown_ = false;
     touched(shown_->rect());
 }
 
-std::uint32_t Surface::penPixel(std::optional<Colour> c) const {
+std::uint32_t Surface::penPixel(std::optional<Colour> c) {
     Colour colour = c && *c != -1 ? *c : foreColor_;
+    // Drawing that is not kept shows above the windowless controls.
+    if (windowlessInside_ && !autoRedraw_) {
+        unkeptShown_ = true;
+        return raster::unkept(raster::pixelOf(colour));
+    }
     return raster::pixelOf(colour);
 }
 
@@ -291,6 +298,7 @@ void Surface::Cls() {
     } else {
         *shown_ = kept_->copy();
     }
+    unkeptShown_ = false;
     currentX_ = 0;
     currentY_ = 0;
     touched(shown_->rect());
@@ -345,13 +353,18 @@ void Surface::restoreFromKept(const QRegion& region) {
             std::copy(src + r.left(), src + r.right() + 1, dst + r.left());
         }
     }
+    if (inside == QRegion(shown_->rect())) unkeptShown_ = false;
     touched(inside.boundingRect());
 }
 
 void Surface::paintLayer(QPainter& painter, const QRect& clip) const {
     QRect source = clip.translated(-border_, -border_).intersected(shown_->rect());
     if (source.isEmpty()) return;
-    painter.drawImage(source.topLeft() + QPoint(border_, border_), *shown_, source);
+    const QPoint at = source.topLeft() + QPoint(border_, border_);
+    if (unkeptShown_)
+        painter.drawImage(at, raster::opaqueCopy(*shown_, source));
+    else
+        painter.drawImage(at, *shown_, source);
 }
 
 }  // namespace forms

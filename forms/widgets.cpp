@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
+#include <cmath>
+
+#include "raster.h"
 
 namespace forms {
 
@@ -87,6 +90,12 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     drawBorder(p, rect(), borderWidth_, flatBorder_);
 }
 
+void SurfaceWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (QObject* child : children())
+        if (auto* w = dynamic_cast<Windowless*>(child)) w->clipToBox(static_cast<QWidget*>(child));
+}
+
 void Surface::mouseEvent(bool press, const QMouseEvent* e) {
     if (!form_) return;
     const MouseHandler& handler = press ? MouseDown : MouseMove;
@@ -101,16 +110,23 @@ void Surface::mouseEvent(bool press, const QMouseEvent* e) {
     Runtime::instance().run(form_, [&handler, button, shift, x, y] { handler(button, shift, x, y); });
 }
 
+bool SurfaceWidget::overInside(const QMouseEvent* event) const {
+    const int b = surface_->borderWidth();
+    const QPoint pixel(int(std::floor(event->position().x())), int(std::floor(event->position().y())));
+    return rect().adjusted(b, b, -b, -b).contains(pixel) && !childAt(pixel);
+}
+
 // Qt hands a child's unwanted mouse events on to its parent; the surface
-// only takes those over itself, or all while a button pressed on it is held.
+// only takes those over its inside (not its border, not a child), or all
+// while a button pressed there is held.
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
-    if (childAt(event->position().toPoint())) return;
+    if (!overInside(event)) return;
     pressedHere_ = true;
     surface_->mouseEvent(true, event);
 }
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressedHere_ && childAt(event->position().toPoint())) return;
+    if (!pressedHere_ && !overInside(event)) return;
     surface_->mouseEvent(false, event);
 }
 
@@ -161,6 +177,37 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 void FormWidget::resizeEvent(QResizeEvent* event) {
     SurfaceWidget::resizeEvent(event);
     form_->windowResized(size());
+}
+
+// ---- windowless controls ----
+
+QRect Windowless::boxInside(const QWidget* self) const {
+    const int b = box_->borderWidth();
+    return self->parentWidget()->rect().adjusted(b, b, -b, -b).translated(-self->pos());
+}
+
+void Windowless::clipToBox(QWidget* self) const {
+    if (!box_) return;
+    const QRect inside = boxInside(self).intersected(self->rect());
+    if (inside == self->rect())
+        self->clearMask();
+    else if (inside.isEmpty())
+        self->setMask(QRegion(-1, -1, 1, 1));  // an empty mask would mean none
+    else
+        self->setMask(QRegion(inside));
+}
+
+void Windowless::beginPaint(QPainter& painter, const QWidget* self) const {
+    if (box_) painter.setClipRect(boxInside(self));
+}
+
+void Windowless::paintUnkept(QPainter& painter, const QWidget* self, const QRect& area) const {
+    if (!box_ || !box_->unkeptShown()) return;
+    const QPoint origin = self->pos() - QPoint(box_->borderWidth(), box_->borderWidth());  // in the layer
+    const QRect part = area.translated(origin).intersected(box_->shownImage().rect());
+    if (part.isEmpty()) return;
+    painter.setClipRect(boxInside(self));
+    painter.drawImage(part.topLeft() - origin, raster::unkeptCopy(box_->shownImage(), part));
 }
 
 // ---- labels ----
@@ -219,14 +266,15 @@ QStringList LabelWidget::wrapLines(const QString& text, const QFontMetrics& metr
     return lines;
 }
 
-void LabelWidget::paintEvent(QPaintEvent*) {
+void LabelWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    beginPaint(p, this);
     QRect inside = rect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth);
     if (!transparent) p.fillRect(rect(), qtColour(back));
     drawBorder(p, rect(), borderWidth, flatBorder);
     p.setFont(font());
     p.setPen(qtColour(fore));
-    p.setClipRect(inside);
+    p.setClipRect(inside, Qt::IntersectClip);
     QFontMetrics metrics(font());
     const QStringList lines = wrapLines(text(), metrics, inside.width(), wrap);
     int y = inside.top();
@@ -239,6 +287,17 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         y += metrics.height();
         if (y > inside.bottom()) break;
     }
+    paintUnkept(p, this, event->rect());
+}
+
+void LabelWidget::moveEvent(QMoveEvent* event) {
+    QLabel::moveEvent(event);
+    clipToBox(this);
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    clipToBox(this);
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
@@ -334,10 +393,21 @@ void ScrollWidget::keyPressEvent(QKeyEvent* event) {
 
 ImageWidget::ImageWidget(QWidget* parent, const QString& path) : QWidget(parent), image_(path) {}
 
-void ImageWidget::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) return;
+void ImageWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.drawImage(rect(), image_);
+    beginPaint(p, this);
+    if (!image_.isNull()) p.drawImage(rect(), image_);
+    paintUnkept(p, this, event->rect());
+}
+
+void ImageWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    clipToBox(this);
+}
+
+void ImageWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    clipToBox(this);
 }
 
 bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {

@@ -16,7 +16,8 @@ namespace forms {
 QColor qtColour(Colour c);
 
 // A drawing surface: paints its border and its shown layer; child controls
-// stack above.
+// with a window stack above, windowless ones (see Windowless) paint
+// themselves between its layers.
 class SurfaceWidget : public QWidget {
     Q_OBJECT
 public:
@@ -29,11 +30,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool overInside(const QMouseEvent* event) const;
     Surface* surface_;
     bool pressedHere_ = false;  // a button went down on the surface itself
     int borderWidth_ = 0;
@@ -58,7 +61,32 @@ private:
     bool watching_ = false;
 };
 
-class LabelWidget : public QLabel {
+// Labels and images inside a picture box have no window of their own: the
+// box's kept image lies below them, the drawing made there while AutoRedraw
+// was off above them, and they show and take the mouse only within the box's
+// inside.
+class Windowless {
+public:
+    virtual ~Windowless() = default;
+    // The box it lies in; none on a window.
+    void placeIn(Surface* box) { box_ = box; }
+    // Keeps the widget's visible and clickable part to the box's inside.
+    void clipToBox(QWidget* self) const;
+
+protected:
+    // Clips painting to the box's inside (also where the mask is ignored,
+    // as when the widget is grabbed).
+    void beginPaint(QPainter& painter, const QWidget* self) const;
+    // Paints the box's unkept drawing within `area` (widget pixels) over
+    // what the widget painted.
+    void paintUnkept(QPainter& painter, const QWidget* self, const QRect& area) const;
+
+private:
+    QRect boxInside(const QWidget* self) const;
+    Surface* box_ = nullptr;
+};
+
+class LabelWidget : public QLabel, public Windowless {
     Q_OBJECT
 public:
     explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
@@ -80,6 +108,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool pressed_ = false;
@@ -112,13 +142,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-class ImageWidget : public QWidget {
+class ImageWidget : public QWidget, public Windowless {
     Q_OBJECT
 public:
     ImageWidget(QWidget* parent, const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QImage image_;

@@ -1,4 +1,6 @@
 // The perception program in a real X window with real input.
+#include <cmath>
+
 #include "durve_window.h"
 #include "scroll_parts.h"
 #include "testing/smoke.h"
@@ -25,6 +27,11 @@ TEST_F(SmokeTest, PeakByRealInputInfoWindowAndEnd) {
     QWidget* tile = f.Label1.widget();
     const QPoint inTile = tile->rect().center();
     EXPECT_EQ(colourAt(screenshot(), tile, inTile), 0x000000);
+    // The start light's bell runs over the grey field of 700 to 900 nm.
+    const int border = f.Picture1.borderWidth();
+    const QPoint bellTop(int(std::floor(f.Picture1.toPixelX(850) + 0.5)) + border,
+                         int(std::floor(f.Picture1.toPixelY(-100) + 0.5)) + border);
+    EXPECT_TRUE(waitFor([&] { return colourAt(screenshot(), f.Picture1.widget(), bellTop) == 0x000000; }));
 
     // A click on the track left of the thumb focuses the bar and pages down.
     auto* bar = static_cast<QScrollBar*>(f.HScroll1.widget());

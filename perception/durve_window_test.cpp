@@ -43,6 +43,14 @@ Colour keptColour(const forms::PictureBox& p, float x, float y) {
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+// What the user sees at a place of a picture's scale: the picture with the
+// labels inside it, as composed for the screen.
+Colour seenColour(const forms::PictureBox& p, float x, float y) {
+    const int b = p.borderWidth();
+    const QPoint at(int(std::floor(p.toPixelX(x) + 0.5)) + b, int(std::floor(p.toPixelY(y) + 0.5)) + b);
+    return screenColour(p.widget(), at);
+}
+
 // Chart heights of the sensitivity curves (y grows downwards).
 double redY(std::int16_t wavelength, bool adapted) {
     durve::ReceptorVars v;
@@ -116,6 +124,22 @@ TEST_F(PerceptionWindow, FirstPaintShowsTheStartLightInTheDark) {
     // The light's bell is drawn over it, but not kept.
     EXPECT_EQ(chart.Point(850, -100), kBlack);
     EXPECT_EQ(keptColour(chart, 850, -100), kWhite);
+}
+
+TEST_F(PerceptionWindow, TheLightCurveRunsOverTheGreyFieldsUntilTheChartIsRepainted) {
+    Form1& f = shown();
+    const Colour grey = RGB(224, 224, 224);
+    // The grey field covers the kept sensitivity curve; the bell, not kept,
+    // runs over the field.
+    EXPECT_EQ(seenColour(f.Picture1, 720, float(redY(720, false))), grey);
+    EXPECT_EQ(seenColour(f.Picture1, 850, -100), kBlack);
+    // A repaint of the chart brings back the kept image and the fields, until
+    // the Paint event draws the bell again.
+    f.exposed(QRegion(f.window()->rect()));
+    EXPECT_EQ(seenColour(f.Picture1, 850, -100), grey);
+    EXPECT_EQ(f.Picture1.Point(850, -100), kWhite);
+    settle();
+    EXPECT_EQ(seenColour(f.Picture1, 850, -100), kBlack);
 }
 
 // ------------------------------------------------------------ read-out --
