@@ -50,14 +50,6 @@ forms::FormDesign Form1::design() {
         // The wavelength chart and the labels inside it (nm across, chart
         // units down once Load has set the scale).
         pictureBox("Picture1").place(75, 105, 15225, 4305).backColor(kWhite).foreColor(windowText).border(),
-        label("Label7")
-            .in("Picture1")
-            .place(11130, 0, 2535, 495)
-            .text("Spektrale Verteilung des einfallenden Lichtes")
-            .backColor(windowBackground)
-            .foreColor(windowText)
-            .border()
-            .align(Align::Center),
         label("Label5")
             .in("Picture1")
             .place(2175, 3540, 735, 375)
@@ -78,6 +70,16 @@ forms::FormDesign Form1::design() {
             .foreColor(windowText),
         label("Label12").in("Picture1").place(9135, 300, 4350, 3045).backColor(kGrey).foreColor(windowText),
         label("Label13").in("Picture1").place(435, 300, 2175, 3045).backColor(kGrey).foreColor(windowText),
+        // The caption of the light curve moves with the peak over the grey
+        // fields and stays readable on top of them.
+        label("Label7")
+            .in("Picture1")
+            .place(11130, 0, 2535, 495)
+            .text("Spektrale Verteilung des einfallenden Lichtes")
+            .backColor(windowBackground)
+            .foreColor(windowText)
+            .border()
+            .align(Align::Center),
         label("Label14")
             .in("Picture1")
             .place(13710, 300, 855, 495)

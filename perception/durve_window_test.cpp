@@ -132,14 +132,28 @@ TEST_F(PerceptionWindow, TheLightCurveRunsOverTheGreyFieldsUntilTheChartIsRepain
     // The grey field covers the kept sensitivity curve; the bell, not kept,
     // runs over the field.
     EXPECT_EQ(seenColour(f.Picture1, 720, float(redY(720, false))), grey);
-    EXPECT_EQ(seenColour(f.Picture1, 850, -100), kBlack);
+    EXPECT_EQ(seenColour(f.Picture1, 850, -100), kBlack);  // over the caption too
     // A repaint of the chart brings back the kept image and the fields, until
-    // the Paint event draws the bell again.
+    // the Paint event draws the bell again (on its flank, below the caption).
+    durve::ReceptorVars start;
+    durve::SetStartLight(start);
+    const float flank = float(-100 * durve::LightIntensity(start, 835));
+    EXPECT_EQ(seenColour(f.Picture1, 835, flank), kBlack);
     f.exposed(QRegion(f.window()->rect()));
-    EXPECT_EQ(seenColour(f.Picture1, 850, -100), grey);
-    EXPECT_EQ(f.Picture1.Point(850, -100), kWhite);
+    EXPECT_EQ(seenColour(f.Picture1, 835, flank), grey);
+    EXPECT_EQ(f.Picture1.Point(835, flank), kWhite);
     settle();
-    EXPECT_EQ(seenColour(f.Picture1, 850, -100), kBlack);
+    EXPECT_EQ(seenColour(f.Picture1, 835, flank), kBlack);
+}
+
+TEST_F(PerceptionWindow, TheCaptionLiesOverTheGreyField) {
+    Form1& f = shown();
+    QWidget* caption = f.controlNamed("Label7").widget();
+    const QRect box = caption->geometry();  // in the chart's widget
+    const QRect field = f.controlNamed("Label12").widget()->geometry();
+    ASSERT_TRUE(field.contains(box.bottomLeft() + QPoint(3, -3)));
+    EXPECT_EQ(screenColour(f.Picture1.widget(), box.bottomLeft() + QPoint(3, -3)), kWhite);
+    EXPECT_EQ(screenColour(f.Picture1.widget(), box.bottomLeft() + QPoint(0, 0)), kBlack);  // its border
 }
 
 // ------------------------------------------------------------ read-out --
