@@ -69,15 +69,11 @@ TEST_F(SmokeTest, CageMovesAndShrinksTheObserverReportsAndEndCloses) {
 // their coloured fields.
 TEST_F(SmokeTest, InfoOnShowsTheInformationTextsOnTheScreen) {
     auto& f = forms::form<Form1>();
-    ASSERT_TRUE(bringUp(f));
-    clickOn(f.Command3.widget());
-    ASSERT_TRUE(waitFor([] { return forms::Runtime::instance().isLoaded<FrmInfoSpion>(); }));
-    auto& info = forms::form<FrmInfoSpion>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(info.window(), 5000));
-    expectLabelsShow(info, {{"Label1", RGB(255, 192, 192)},
-                            {"Label6", RGB(255, 192, 128)},
-                            {"Label2", RGB(192, 255, 192)},
-                            {"Label4", RGB(128, 255, 255)}});
+    expectInfoWindowShows<FrmInfoSpion>(f, f.Command3,
+                                        {{"Label1", RGB(255, 192, 192)},
+                                         {"Label6", RGB(255, 192, 128)},
+                                         {"Label2", RGB(192, 255, 192)},
+                                         {"Label4", RGB(128, 255, 255)}});
     EXPECT_TRUE(errors.empty());
 }
 

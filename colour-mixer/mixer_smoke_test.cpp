@@ -66,16 +66,13 @@ TEST_F(SmokeTest, SliderAndHueCircleMixTheColourAndEndCloses) {
 // their coloured fields.
 TEST_F(SmokeTest, InfoOnShowsTheInformationTextsOnTheScreen) {
     auto& f = forms::form<Form1>();
-    ASSERT_TRUE(bringUp(f));
     // Like the end button, partly below the window's inside on this screen.
-    clickOn(f.Command4.widget(), QPoint(f.Command4.widget()->width() / 2, 5));
-    ASSERT_TRUE(waitFor([] { return forms::Runtime::instance().isLoaded<KurbInf>(); }));
-    auto& info = forms::form<KurbInf>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(info.window(), 5000));
-    expectLabelsShow(info, {{"Label1", RGB(192, 255, 192)},
-                            {"Label3", RGB(255, 192, 192)},
-                            {"Label2", RGB(192, 255, 255)},
-                            {"Label4", RGB(255, 224, 192)}});
+    expectInfoWindowShows<KurbInf>(f, f.Command4,
+                                   {{"Label1", RGB(192, 255, 192)},
+                                    {"Label3", RGB(255, 192, 192)},
+                                    {"Label2", RGB(192, 255, 255)},
+                                    {"Label4", RGB(255, 224, 192)}},
+                                   QPoint(f.Command4.widget()->width() / 2, 5));
     EXPECT_TRUE(errors.empty());
 }
 

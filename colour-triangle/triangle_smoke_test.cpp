@@ -64,15 +64,11 @@ TEST_F(SmokeTest, StartDrawsTheTriangleTheProbeReadsItAndEndCloses) {
 // main window's area: its texts show on their coloured fields.
 TEST_F(SmokeTest, InfoOnShowsTheInformationTextsOnTheScreen) {
     auto& f = forms::form<FrmKelmora>();
-    ASSERT_TRUE(bringUp(f));
-    clickOn(f.cmdInfo.widget());
-    ASSERT_TRUE(waitFor([] { return forms::Runtime::instance().isLoaded<FrmFdreiInf>(); }));
-    auto& info = forms::form<FrmFdreiInf>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(info.window(), 5000));
-    expectLabelsShow(info, {{"Label1", RGB(255, 192, 192)},
-                            {"Label3", RGB(192, 255, 192)},
-                            {"Label2", RGB(255, 224, 192)},
-                            {"Label4", RGB(192, 255, 192)}});
+    expectInfoWindowShows<FrmFdreiInf>(f, f.cmdInfo,
+                                       {{"Label1", RGB(255, 192, 192)},
+                                        {"Label3", RGB(192, 255, 192)},
+                                        {"Label2", RGB(255, 224, 192)},
+                                        {"Label4", RGB(192, 255, 192)}});
     EXPECT_TRUE(errors.empty());
 }
 

@@ -81,15 +81,11 @@ TEST_F(SmokeTest, RealClicksDrawProbeAndEndTheProgram) {
 // their coloured fields.
 TEST_F(SmokeTest, InfoOnShowsTheInformationTextsOnTheScreen) {
     auto& f = forms::form<FrmFarbkreis>();
-    ASSERT_TRUE(bringUp(f));
-    clickOn(f.cmdInfo.widget());
-    ASSERT_TRUE(waitFor([] { return forms::Runtime::instance().isLoaded<FrmInfoFarbkreis>(); }));
-    auto& info = forms::form<FrmInfoFarbkreis>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(info.window(), 5000));
-    expectLabelsShow(info, {{"Label1", RGB(255, 224, 192)},
-                            {"Label3", RGB(192, 255, 192)},
-                            {"Label2", RGB(255, 255, 192)},
-                            {"Label4", RGB(192, 255, 255)}});
+    expectInfoWindowShows<FrmInfoFarbkreis>(f, f.cmdInfo,
+                                            {{"Label1", RGB(255, 224, 192)},
+                                             {"Label3", RGB(192, 255, 192)},
+                                             {"Label2", RGB(255, 255, 192)},
+                                             {"Label4", RGB(192, 255, 255)}});
     EXPECT_TRUE(errors.empty());
 }
 

@@ -31,15 +31,11 @@ TEST_F(SmokeTest, PresetTwoColoursTheEmergingLightAndEndeEnds) {
 // main window's area: its texts show on their coloured fields.
 TEST_F(SmokeTest, InfoOnShowsTheInformationTextsOnTheScreen) {
     auto& f = form<Form1>();
-    ASSERT_TRUE(bringUp(f));
-    clickOn(f.InfoButton.widget());
-    ASSERT_TRUE(waitFor([] { return Runtime::instance().isLoaded<trova::Form2>(); }));
-    auto& info = form<trova::Form2>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(info.window(), 5000));
-    expectLabelsShow(info, {{"Label1", common::RGB(255, 255, 224)},
-                            {"Label2", common::RGB(255, 224, 192)},
-                            {"Label5", common::RGB(255, 224, 192)},
-                            {"Label6", common::RGB(255, 255, 224)}});
+    expectInfoWindowShows<trova::Form2>(f, f.InfoButton,
+                                        {{"Label1", common::RGB(255, 255, 224)},
+                                         {"Label2", common::RGB(255, 224, 192)},
+                                         {"Label5", common::RGB(255, 224, 192)},
+                                         {"Label6", common::RGB(255, 255, 224)}});
     EXPECT_TRUE(errors.empty());
 }
 

@@ -75,15 +75,11 @@ TEST_F(SmokeTest, PeakByRealInputInfoWindowAndEnd) {
 // main window's area: its texts show on their coloured fields.
 TEST_F(SmokeTest, InfoOnShowsTheInformationTextsOnTheScreen) {
     auto& f = form<Form1>();
-    ASSERT_TRUE(bringUp(f));
-    clickOn(f.Command4.widget());
-    ASSERT_TRUE(waitFor([] { return Runtime::instance().isLoaded<frmmurtinf>(); }));
-    auto& info = form<frmmurtinf>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(info.window(), 5000));
-    expectLabelsShow(info, {{"Label1", common::RGB(255, 192, 192)},
-                            {"Label2", common::RGB(255, 255, 224)},
-                            {"Label3", common::RGB(255, 192, 192)},
-                            {"Label4", common::RGB(255, 255, 224)}});
+    expectInfoWindowShows<frmmurtinf>(f, f.Command4,
+                                      {{"Label1", common::RGB(255, 192, 192)},
+                                       {"Label2", common::RGB(255, 255, 224)},
+                                       {"Label3", common::RGB(255, 192, 192)},
+                                       {"Label4", common::RGB(255, 255, 224)}});
     EXPECT_TRUE(errors.empty());
 }
 

@@ -196,6 +196,20 @@ inline bool bringUp(Form& f) {
     return true;
 }
 
+// Brings a program's main window up, opens its information window with a
+// real click on its button (`at` a place of the button, its centre by
+// default) and checks the information window's labels on the screen.
+template <class Info>
+void expectInfoWindowShows(Form& main, Control& button, const LabelColours& labels,
+                           std::optional<QPoint> at = {}) {
+    ASSERT_TRUE(bringUp(main));
+    clickOn(button.widget(), at);
+    ASSERT_TRUE(waitFor([] { return Runtime::instance().isLoaded<Info>(); }));
+    auto& info = form<Info>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(info.window(), 5000));
+    expectLabelsShow(info, labels);
+}
+
 // Fixture: captures errors and the program's end like the headless tests,
 // and lets the X server settle after each test.
 class SmokeTest : public testing::RuntimeFixture {
