@@ -307,7 +307,7 @@ void Surface::Cls() {
 Colour Surface::Point(float x, float y) const {
     double px, py;
     mapPoint(x, y, px, py);
-    if (!(px >= 0 && py >= 0 && px < insideWidth() && py < insideHeight())) return -1;
+    if (!(px >= 0 && py >= 0 && px < insideWidth() && py < insideHeight())) return common::kNoColour;
     return raster::colourOf(shown_->pixel(int(px), int(py)));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/scoped_locale.h"
 #include "forms.h"
 
 namespace forms::testing {
@@ -22,8 +23,8 @@ namespace forms::testing {
 // Call before the QApplication is made: it takes the locale from here.
 inline void runOnAGermanSystem(const char* locales) {
     qputenv("LOCPATH", locales);
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    qputenv("LANG", "de_DE.UTF-8");
+    qputenv("LC_ALL", common::testing::german);
+    qputenv("LANG", common::testing::german);
 }
 
 // After the QApplication is made: false (and a message) when the locale is
@@ -31,8 +32,9 @@ inline void runOnAGermanSystem(const char* locales) {
 // users don't have.
 inline bool germanSystemInForce() {
     const char* inForce = std::setlocale(LC_ALL, nullptr);
-    if (inForce && std::string(inForce) == "de_DE.UTF-8") return true;
-    std::fprintf(stderr, "the de_DE.UTF-8 locale is missing (the build makes it under build/locales)\n");
+    if (inForce && std::string(inForce) == common::testing::german) return true;
+    std::fprintf(stderr, "the %s locale is missing (the build makes it under build/locales)\n",
+                 common::testing::german);
     return false;
 }
 
